@@ -1,0 +1,14 @@
+# Strict warnings for the project's own targets only.
+function(pup_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endfunction()
+
+# A library made of every source below DIR (one class per file pair; new files are picked up on
+# the next configure).
+function(pup_library target dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "/backends/")
+  add_library(${target} STATIC ${srcs})
+  target_include_directories(${target} PUBLIC ${PUP_SOURCE_ROOT})
+  pup_warnings(${target})
+endfunction()

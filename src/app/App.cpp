@@ -1,0 +1,147 @@
+#include "app/App.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/Engine.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Script.h"
+#include "platform/Trace.h"
+#include "platform/backends/headless/HeadlessBackend.h"
+
+#ifndef PUP_DEFAULT_DATA_DIR
+#define PUP_DEFAULT_DATA_DIR "assets"
+#endif
+
+namespace app {
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) {
+    g_stop = 1;
+}
+
+engine::SystemLanguage LanguageFrom(const Options& o) {
+    if (!o.language.empty())
+        return engine::SystemLanguageFromCode(o.language);
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* v = std::getenv(var);
+            v && *v && std::string_view(v) != "C" && std::string_view(v) != "POSIX")
+            return engine::SystemLanguageFromCode(v);
+    return engine::SystemLanguage::English;
+}
+
+int Fail(int code, const std::string& message) {
+    engine::Log::Error(message);
+    return code;
+}
+
+}  // namespace
+
+int Run(const Options& options) {
+    engine::StderrSink stderrSink(engine::LogLevel::Warning);
+    engine::ScopedLogSink stderrRegistration(stderrSink);
+
+    std::unique_ptr<engine::TraceFile> trace;
+    std::unique_ptr<engine::ScopedLogSink> traceRegistration;
+    if (!options.trace.empty()) {
+        trace = std::make_unique<engine::TraceFile>(options.trace);
+        if (!trace->ok())
+            return Fail(kExitBadArguments,
+                        "option --trace: cannot write '" + options.trace.string() + "'");
+        traceRegistration = std::make_unique<engine::ScopedLogSink>(*trace);
+        engine::Trace::SetSink(trace.get());
+    }
+    struct TraceReset {
+        ~TraceReset() { engine::Trace::SetSink(nullptr); }
+    } traceReset;
+
+    // The script is checked whole before anything runs.
+    std::vector<engine::ScriptAction> actions;
+    if (!options.script.empty()) {
+        engine::ReadResult text = engine::files::ReadAll(options.script);
+        if (!text)
+            return Fail(kExitBadArguments, "option --script: " + text.error);
+        engine::ScriptParseResult parsed = engine::ParseScript(text.data);
+        if (!parsed.ok())
+            return Fail(kExitBadArguments,
+                        "script " + options.script.string() + ": " + parsed.error);
+        actions = std::move(parsed.actions);
+    }
+
+    const std::filesystem::path dataDir =
+        options.dataDir.empty() ? std::filesystem::path(PUP_DEFAULT_DATA_DIR) : options.dataDir;
+    if (!engine::files::Exists(dataDir / "scenes" / "build.json"))
+        return Fail(kExitMissingData, "No game data in '" + dataDir.string() +
+                                          "' (scenes/build.json is missing); use --data-dir");
+    const std::filesystem::path saveDir =
+        options.saveDir.empty() ? DefaultSaveDir() : options.saveDir;
+    if (!engine::files::CreateFolders(saveDir))
+        return Fail(kExitBadArguments,
+                    "option --save-dir: cannot create '" + saveDir.string() + "'");
+
+    if (!options.headless)
+        return Fail(kExitBadArguments,
+                    "No display found (this build has no window backend yet); run with --headless");
+
+    auto video = std::make_unique<engine::HeadlessVideo>(options.width, options.height);
+    engine::VideoBackend* videoPtr = video.get();
+    std::unique_ptr<engine::InputSource> input;
+    engine::ScriptInput* script = nullptr;
+    if (!actions.empty() || !options.script.empty()) {
+        auto s = std::make_unique<engine::ScriptInput>(std::move(actions));
+        script = s.get();
+        input = std::move(s);
+    }
+
+    engine::EngineConfig config;
+    config.dataDir = dataDir;
+    config.saveDir = saveDir;
+    config.width = options.width;
+    config.height = options.height;
+    config.date = options.date;
+    config.seed = options.seed;
+    config.language = LanguageFrom(options);
+    engine::EngineBackends backends;
+    backends.video = std::move(video);
+    backends.input = std::move(input);
+    backends.audio = std::make_unique<engine::HeadlessAudio>();
+    backends.device = std::make_unique<engine::HeadlessDevice>();
+    engine::Engine eng(config, std::move(backends));
+
+    if (script && !options.screenshotDir.empty()) {
+        engine::files::CreateFolders(options.screenshotDir);
+        script->SetScreenshotHandler([&](const std::string& name) {
+            videoPtr->SaveScreenshot(options.screenshotDir / (name + ".png"));
+        });
+    }
+
+    RegisterComponents(eng.components());
+    if (!eng.scenes().LoadBuildList() || eng.scenes().sceneCount() == 0)
+        return Fail(kExitMissingData, "The scene list is missing or empty");
+    if (!eng.scenes().LoadSceneNow(0))
+        return Fail(kExitMissingData, "The first scene could not be loaded");
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    const float step = 1.0f / static_cast<float>(options.fps);
+    // Without a frame count: a script runs to its end, otherwise ten seconds of play.
+    const long long limit = options.frames ? *options.frames : script ? -1 : 10LL * options.fps;
+    for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
+        if (g_stop || eng.quitRequested())
+            break;
+        if (limit < 0 && script->finished())
+            break;
+        eng.Step(step);
+    }
+    eng.Quit();
+    engine::Trace::Event("quit", {{"frames", static_cast<std::int64_t>(eng.frame())}});
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    return kExitOk;
+}
+
+}  // namespace app

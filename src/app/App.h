@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/Options.h"
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace app {
+
+enum ExitCode { kExitOk = 0, kExitBadArguments = 2, kExitMissingData = 3 };
+
+// Runs the game with these options; returns the process exit status.
+int Run(const Options& options);
+
+// Everything the scenes may name: the game's components and those of the framework.
+void RegisterComponents(engine::ComponentRegistry& registry);
+
+}  // namespace app

@@ -1,0 +1,124 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    if (text.empty())
+        return false;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && p == text.data() + text.size();
+}
+}  // namespace
+
+std::string UsageText() {
+    return "usage: pupteria [--headless] [--frames N] [--fps N] [--size WxH] [--save-dir DIR]\n"
+           "                [--data-dir DIR] [--date YYYY-MM-DD] [--language CODE] [--script "
+           "FILE]\n"
+           "                [--trace FILE] [--screenshot-dir DIR] [--seed N]\n";
+}
+
+std::filesystem::path DefaultSaveDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "pupteria";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "pupteria";
+    return std::filesystem::path(".pupteria");
+}
+
+ParseOutcome ParseOptions(const std::vector<std::string>& args) {
+    ParseOutcome r;
+    Options& o = r.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = "option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        auto bad = [&](const std::string& v, const std::string& what) {
+            r.error = "option " + a + ": '" + v + "' is not " + what;
+            return r;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (!value(v))
+                return r;
+            long long n = 0;
+            if (!ParseNumber(v, n) || n < 0)
+                return bad(v, "a frame count (0 or more)");
+            o.frames = n;
+        } else if (a == "--fps") {
+            if (!value(v))
+                return r;
+            if (!ParseNumber(v, o.fps) || o.fps < 1 || o.fps > 1000)
+                return bad(v, "a rate from 1 to 1000");
+        } else if (a == "--size") {
+            if (!value(v))
+                return r;
+            const auto x = v.find('x');
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) ||
+                !ParseNumber(v.substr(x + 1), o.height) || o.width < 16 || o.height < 16 ||
+                o.width > 16384 || o.height > 16384)
+                return bad(v, "a size WxH (16 to 16384 each)");
+        } else if (a == "--save-dir") {
+            if (!value(v))
+                return r;
+            if (v.empty())
+                return bad(v, "a folder");
+            o.saveDir = v;
+        } else if (a == "--data-dir") {
+            if (!value(v))
+                return r;
+            if (v.empty())
+                return bad(v, "a folder");
+            o.dataDir = v;
+        } else if (a == "--date") {
+            if (!value(v))
+                return r;
+            o.date = engine::ParseDate(v);
+            if (!o.date)
+                return bad(v, "a date YYYY-MM-DD");
+        } else if (a == "--language") {
+            if (!value(v))
+                return r;
+            if (v.empty() || v.size() > 32)
+                return bad(v, "a language code");
+            o.language = v;
+        } else if (a == "--script") {
+            if (!value(v))
+                return r;
+            o.script = v;
+        } else if (a == "--trace") {
+            if (!value(v))
+                return r;
+            o.trace = v;
+        } else if (a == "--screenshot-dir") {
+            if (!value(v))
+                return r;
+            o.screenshotDir = v;
+        } else if (a == "--seed") {
+            if (!value(v))
+                return r;
+            if (!ParseNumber(v, o.seed))
+                return bad(v, "a seed (a whole number 0 or more)");
+        } else {
+            r.error = "unknown option '" + a + "'";
+            return r;
+        }
+    }
+    return r;
+}
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Input.h"
+
+namespace engine {
+
+class World;
+
+// Draws a frame. The headless backend draws nothing; the window backend renders the scene.
+class VideoBackend {
+  public:
+    virtual ~VideoBackend() = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual void RenderFrame(World& world) = 0;
+    // Writes the last frame as a PNG; false (with a log line) when that is not possible.
+    virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+};
+
+// Produces the input events of a frame.
+class InputSource {
+  public:
+    virtual ~InputSource() = default;
+    // Appends the events due before `time` (unscaled seconds since start) for frame `frame`.
+    virtual void Poll(double time, std::int64_t frame, std::vector<InputEvent>& out) = 0;
+    // True once the source has nothing more to say and wants the run to end.
+    virtual bool finished() const { return false; }
+};
+
+// Plays sound. The headless backend only advances positions and records what started.
+class AudioBackend {
+  public:
+    virtual ~AudioBackend() = default;
+    virtual void Update(float deltaTime) = 0;
+};
+
+// Services of the operating system.
+class DeviceBackend {
+  public:
+    virtual ~DeviceBackend() = default;
+    // Opens an address in the browser; the caller has checked it.
+    virtual bool OpenUrl(std::string_view url) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "platform/Component.h"
+
+#include <algorithm>
+
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+
+namespace engine {
+
+Component::~Component() {
+    lifetime_.End();
+}
+
+Transform& Component::transform() const {
+    return object_->transform();
+}
+
+World& Component::world() const {
+    return object_->world();
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && object_ && object_->activeInHierarchy() && !destroyPending_;
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    if (!object_ || destroyPending_ || !awakened_ || !object_->activeInHierarchy()) {
+        RefreshRunnable();
+        return;
+    }
+    if (enabled && !enableCalled_) {
+        enableCalled_ = true;
+        OnEnable();
+    } else if (!enabled && enableCalled_) {
+        enableCalled_ = false;
+        OnDisable();
+    }
+    RefreshRunnable();
+}
+
+void Component::RefreshRunnable() {
+    runnable_ = started_ && enabled_ && object_ && object_->activeInHierarchy() && !destroyPending_;
+}
+
+RoutineId Component::StartRoutine(Routine routine) {
+    if (!routine.valid())
+        return 0;
+    if (destroyPending_ || !object_ || !object_->activeInHierarchy()) {
+        // Like a routine on an inactive object: it never runs.
+        return 0;
+    }
+    const RoutineId id = nextRoutineId_++;
+    if (routine.Tick(0.0f, 0.0f))
+        return id;  // finished without waiting
+    routines_.push_back({id, std::move(routine), false, world().frame()});
+    world().ListForRoutines(*this);
+    return id;
+}
+
+void Component::StopRoutine(RoutineId id) {
+    for (auto& r : routines_)
+        if (r.id == id)
+            r.stopped = true;
+    if (!tickingRoutines_)
+        DropStoppedRoutines();
+}
+
+void Component::StopAllRoutines() {
+    for (auto& r : routines_)
+        r.stopped = true;
+    if (!tickingRoutines_)
+        DropStoppedRoutines();
+}
+
+std::size_t Component::runningRoutines() const {
+    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                                  [](const auto& r) { return !r.stopped; }));
+}
+
+void Component::DropStoppedRoutines() {
+    std::erase_if(routines_, [](const RunningRoutine& r) { return r.stopped; });
+}
+
+void Component::TickRoutines(float deltaTime, float unscaledDeltaTime) {
+    tickingRoutines_ = true;
+    const std::int64_t frame = world().frame();
+    // Index walk: a routine may start others on the same component while it runs.
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i].stopped || routines_[i].startFrame == frame)
+            continue;
+        Routine routine = std::move(routines_[i].routine);
+        const bool finished = routine.Tick(deltaTime, unscaledDeltaTime);
+        if (finished) {
+            routines_[i].stopped = true;
+        } else if (!routines_[i].stopped) {
+            routines_[i].routine = std::move(routine);
+        }
+    }
+    tickingRoutines_ = false;
+    DropStoppedRoutines();
+}
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/Backends.h"
+#include "platform/Clock.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Device.h"
+#include "platform/Gestures.h"
+#include "platform/Input.h"
+#include "platform/ObjectLoader.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+
+namespace engine {
+
+struct EngineConfig {
+    std::filesystem::path dataDir;  // the assets folder
+    std::filesystem::path saveDir;  // player data; created when missing
+    int width = 1280;
+    int height = 720;
+    float fixedDeltaTime = 0.02f;
+    std::optional<DateTime> date;  // a fixed day instead of the system clock
+    std::uint64_t seed = 1;
+    SystemLanguage language = SystemLanguage::English;
+    std::string preferencesFile = "preferences.json";
+};
+
+struct EngineBackends {
+    std::unique_ptr<VideoBackend> video;
+    std::unique_ptr<InputSource> input;
+    std::unique_ptr<AudioBackend> audio;
+    std::unique_ptr<DeviceBackend> device;
+};
+
+// A pass that wraps the components' OnGui calls (the immediate-mode GUI plugs in here).
+class GuiPass {
+  public:
+    virtual ~GuiPass() = default;
+    virtual void BeginPass() = 0;
+    virtual void EndPass() = 0;
+};
+
+// The running engine: world, time, input, files, preferences, scenes and the backends. One is
+// current at a time (the last one made); components reach it through Engine::Current().
+class Engine {
+  public:
+    Engine(EngineConfig config, EngineBackends backends);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    World& world() { return *world_; }
+    Time& time() { return time_; }
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    Preferences& preferences() { return preferences_; }
+    Device& device() { return device_; }
+    ComponentRegistry& components() { return registry_; }
+    ObjectLoader& loader() { return *loader_; }
+    SceneManager& scenes() { return *scenes_; }
+    GestureSystem& gestures() { return gestures_; }
+    VideoBackend& video() { return *backends_.video; }
+    InputSource& inputSource() { return *backends_.input; }
+    AudioBackend* audio() { return backends_.audio.get(); }
+    DeviceBackend* deviceBackend() { return backends_.device.get(); }
+    const EngineConfig& config() const { return config_; }
+
+    // The local date and time.
+    DateTime Now() const { return clock_->Now(); }
+    void SetClock(std::unique_ptr<Clock> clock);
+
+    // One frame that lasted `unscaledDeltaTime` seconds (see the frame order in the docs).
+    void Step(float unscaledDeltaTime);
+    std::int64_t frame() const { return time_.frameCount(); }
+
+    // Called after the late updates every frame, in registration order.
+    int AddEndOfFrameHook(std::function<void()> hook);
+    void RemoveEndOfFrameHook(int id);
+    void SetGuiPass(GuiPass* pass) { guiPass_ = pass; }
+
+    // Application life: delivered to every ApplicationEventReceiver; pause and quit also save
+    // the preferences.
+    void SendApplicationEvent(AppEvent event);
+    void Quit();
+    bool quitRequested() const { return quit_; }
+    bool paused() const { return paused_; }
+
+  private:
+    EngineConfig config_;
+    EngineBackends backends_;
+    Time time_;
+    Input input_;
+    Random random_;
+    Device device_;
+    Preferences preferences_;
+    ComponentRegistry registry_;
+    GestureSystem gestures_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<ObjectLoader> loader_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::vector<std::pair<int, std::function<void()>>> endOfFrame_;
+    int nextHook_ = 1;
+    GuiPass* guiPass_ = nullptr;
+    std::vector<InputEvent> events_;
+    std::vector<AppEvent> appEvents_;
+    double realtime_ = 0;
+    bool quit_ = false;
+    bool quitDelivered_ = false;
+    bool paused_ = false;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace engine {
+
+enum class Key : std::uint8_t {
+    None,
+    Escape,  // also the device's back key
+    Menu,
+    Space,
+    Return,
+    Backspace,
+    Tab,
+    Left,
+    Right,
+    Up,
+    Down,
+    F11,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Count
+};
+
+std::string_view KeyName(Key key);
+std::optional<Key> KeyFromName(std::string_view name);  // "escape", "a", "7", ...
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// One finger on the screen, in touch space: device pixels with the origin at the bottom left.
+struct Touch {
+    int fingerId = 0;
+    Vec2 position{0, 0};
+    Vec2 deltaPosition{0, 0};
+    Vec2 startPosition{0, 0};
+    TouchPhase phase = TouchPhase::Began;
+    float duration = 0;  // seconds since it began
+};
+
+// What a backend reports. Pointer coordinates are window pixels with the origin at the top left.
+struct PointerDown {
+    int finger;
+    Vec2 position;
+};
+struct PointerMove {
+    int finger;
+    Vec2 position;
+};
+struct PointerUp {
+    int finger;
+    Vec2 position;
+};
+struct KeyDown {
+    Key key;
+};
+struct KeyUp {
+    Key key;
+};
+struct Accelerometer {
+    Vec3 value;
+};
+struct Resized {
+    int width;
+    int height;
+};
+enum class AppEvent { Pause, Resume, FocusLost, FocusGained, Quit };
+using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Accelerometer,
+                                Resized, AppEvent>;
+
+// The input state of the current frame, built from backend events at the start of each frame.
+class Input {
+  public:
+    // Keys.
+    bool GetKey(Key key) const { return held_[Index(key)]; }
+    bool GetKeyDown(Key key) const { return pressed_[Index(key)]; }
+    bool GetKeyUp(Key key) const { return released_[Index(key)]; }
+    bool anyKeyDown() const;
+
+    // Touches (the mouse is finger 0).
+    const std::vector<Touch>& touches() const { return touches_; }
+    std::size_t touchCount() const { return touches_.size(); }
+    const Touch* FindTouch(int fingerId) const;
+    // The pointer of finger 0 in touch space, and its button.
+    Vec2 mousePosition() const { return mousePosition_; }
+    bool GetMouseButton() const { return mouseHeld_; }
+    bool GetMouseButtonDown() const { return mouseDown_; }
+    bool GetMouseButtonUp() const { return mouseUp_; }
+
+    Vec3 acceleration() const { return acceleration_; }
+
+    int screenWidth() const { return width_; }
+    int screenHeight() const { return height_; }
+    void SetScreenSize(int width, int height);
+    // Window pixels (origin top left) to touch space (origin bottom left) and back.
+    Vec2 WindowToTouch(Vec2 window) const {
+        return {window.x, static_cast<float>(height_) - window.y};
+    }
+    Vec2 TouchToWindow(Vec2 touch) const {
+        return {touch.x, static_cast<float>(height_) - touch.y};
+    }
+
+    // Engine side: applies this frame's events. App events are handed back to the caller.
+    void BeginFrame(float deltaTime, const std::vector<InputEvent>& events,
+                    std::vector<AppEvent>& appEvents);
+    void Reset();
+
+  private:
+    static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+    Touch& TouchFor(int finger, Vec2 touchPos, bool& created);
+
+    static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
+    std::array<bool, kKeys> held_{};
+    std::array<bool, kKeys> pressed_{};
+    std::array<bool, kKeys> released_{};
+    std::vector<Touch> touches_;
+    std::vector<int> pendingUps_;  // fingers that went up in the frame they went down
+    Vec2 mousePosition_{0, 0};
+    bool mouseHeld_ = false;
+    bool mouseDown_ = false;
+    bool mouseUp_ = false;
+    Vec3 acceleration_{0, -1, 0};
+    int width_ = 1280;
+    int height_ = 720;
+};
+
+}  // namespace engine

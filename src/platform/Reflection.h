@@ -1,0 +1,136 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Handle.h"
+#include "platform/Math.h"
+
+namespace engine {
+
+class SceneObject;
+
+// A file below the data folder ("textures/hud/bell.png"), checked when the data is loaded.
+struct AssetPath {
+    std::string path;
+    bool empty() const { return path.empty(); }
+    friend bool operator==(const AssetPath&, const AssetPath&) = default;
+};
+
+// A template file below the data folder ("templates/puppy01.json").
+struct TemplateRef {
+    std::string path;
+    bool empty() const { return path.empty(); }
+    friend bool operator==(const TemplateRef&, const TemplateRef&) = default;
+};
+
+// An object of the same scene or template file, authored as a path of names
+// ("puppy01/head/nose"), resolved when the file has been loaded.
+struct ObjectRef {
+    std::string path;
+    Handle<SceneObject> target;
+    SceneObject* get() const { return target.get(); }
+    explicit operator bool() const { return target.get() != nullptr; }
+};
+
+// Names for an enumeration authored as text. Specialise with a static array `names` whose index
+// is the enumerator's value: template <> struct EnumNames<Season> { static constexpr
+// std::string_view names[] = {"undef", "easter"}; };
+template <class E>
+struct EnumNames;
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+template <class T>
+concept ObjectRefWrapper = requires(T& t) {
+    { t.object } -> std::same_as<ObjectRef&>;
+};
+
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::names;
+};
+
+// Visits the authored fields of a component or record: loading from JSON, writing defaults,
+// diagnostics. Each class lists its fields once in `template <class V> void Fields(V& v)` with
+// `v("name", member);`.
+class FieldVisitor {
+  public:
+    virtual ~FieldVisitor() = default;
+
+    virtual void Visit(std::string_view name, bool& value) = 0;
+    virtual void Visit(std::string_view name, int& value) = 0;
+    virtual void Visit(std::string_view name, float& value) = 0;
+    virtual void Visit(std::string_view name, double& value) = 0;
+    virtual void Visit(std::string_view name, std::string& value) = 0;
+    virtual void Visit(std::string_view name, Vec2& value) = 0;
+    virtual void Visit(std::string_view name, Vec3& value) = 0;
+    virtual void Visit(std::string_view name, Vec4& value) = 0;
+    virtual void Visit(std::string_view name, Quat& value) = 0;  // Euler degrees when authored
+    virtual void Visit(std::string_view name, Color& value) = 0;
+    virtual void Visit(std::string_view name, Rect& value) = 0;
+    virtual void Visit(std::string_view name, AssetPath& value) = 0;
+    virtual void Visit(std::string_view name, TemplateRef& value) = 0;
+    virtual void Visit(std::string_view name, ObjectRef& value) = 0;
+    // An enumeration authored by name; `names[i]` is the name of value i.
+    virtual void VisitEnum(std::string_view name, int& value, const std::string_view* names,
+                           std::size_t count) = 0;
+
+    // Records and arrays. Begin* return false when the visitor skips the value.
+    virtual bool BeginRecord(std::string_view name) = 0;
+    virtual void EndRecord() = 0;
+    // `size` is the current element count; the visitor may change it (readers do).
+    virtual bool BeginArray(std::string_view name, std::size_t& size) = 0;
+    virtual void BeginElement(std::size_t index) = 0;
+    virtual void EndElement() = 0;
+    virtual void EndArray() = 0;
+
+    template <class T>
+    void operator()(std::string_view name, T& value) {
+        Dispatch(name, value);
+    }
+
+  private:
+    template <class T>
+    void Dispatch(std::string_view name, T& value) {
+        if constexpr (NamedEnum<T>) {
+            constexpr std::size_t count = std::size(EnumNames<T>::names);
+            int raw = static_cast<int>(value);
+            VisitEnum(name, raw, EnumNames<T>::names, count);
+            value = static_cast<T>(raw);
+        } else if constexpr (std::is_enum_v<T>) {
+            int raw = static_cast<int>(value);
+            Visit(name, raw);
+            value = static_cast<T>(raw);
+        } else if constexpr (requires(T & t, FieldVisitor & v) { t.Fields(v); }) {
+            if (BeginRecord(name)) {
+                value.Fields(*this);
+                EndRecord();
+            }
+        } else if constexpr (IsVector<T>::value) {
+            std::size_t size = value.size();
+            if (BeginArray(name, size)) {
+                value.resize(size);
+                for (std::size_t i = 0; i < size; ++i) {
+                    BeginElement(i);
+                    Dispatch(std::string_view{}, value[i]);
+                    EndElement();
+                }
+                EndArray();
+            }
+        } else if constexpr (ObjectRefWrapper<T>) {
+            Visit(name, value.object);
+        } else {
+            Visit(name, value);
+        }
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "platform/SceneManager.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/ObjectLoader.h"
+#include "platform/World.h"
+
+namespace engine {
+
+SceneManager::SceneManager(World& world, ObjectLoader& loader) : world_(world), loader_(loader) {}
+
+bool SceneManager::LoadBuildList(std::string_view path) {
+    ReadResult r = files::ReadAll(loader_.dataDir() / path);
+    if (!r) {
+        Log::Error(std::string(path) + ": /: cannot read the scene list: " + r.error);
+        return false;
+    }
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(r.data);
+    } catch (const nlohmann::json::parse_error& e) {
+        Log::Error(std::string(path) + ": /: broken JSON: " + e.what());
+        return false;
+    }
+    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
+        Log::Error(std::string(path) + ": /scenes: expected an array of scene names");
+        return false;
+    }
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < j["scenes"].size(); ++i) {
+        const auto& n = j["scenes"][i];
+        if (!n.is_string() || n.get<std::string>().empty()) {
+            Log::Error(std::string(path) + ": /scenes/" + std::to_string(i) +
+                       ": expected a scene name");
+            return false;
+        }
+        names.push_back(n.get<std::string>());
+    }
+    names_ = std::move(names);
+    return true;
+}
+
+std::string_view SceneManager::SceneName(int index) const {
+    if (index < 0 || index >= sceneCount())
+        return {};
+    return names_[static_cast<std::size_t>(index)];
+}
+
+int SceneManager::IndexOf(std::string_view name) const {
+    for (int i = 0; i < sceneCount(); ++i)
+        if (names_[static_cast<std::size_t>(i)] == name)
+            return i;
+    return -1;
+}
+
+bool SceneManager::IsLoaded(int index) const {
+    return std::find(loaded_.begin(), loaded_.end(), index) != loaded_.end();
+}
+
+bool SceneManager::LoadScene(int index, LoadSceneMode mode) {
+    if (index < 0 || index >= sceneCount()) {
+        Log::Error("Scene " + std::to_string(index) + " is not in the scene list");
+        return false;
+    }
+    pending_.push_back({index, mode});
+    return true;
+}
+
+bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    const int index = IndexOf(name);
+    if (index < 0) {
+        Log::Error("Scene '" + std::string(name) + "' is not in the scene list");
+        return false;
+    }
+    return LoadScene(index, mode);
+}
+
+void SceneManager::ProcessPending() {
+    // A load may queue another (a loaded notification switching on); run until settled.
+    for (int round = 0; round < 8 && !pending_.empty(); ++round) {
+        auto requests = std::move(pending_);
+        pending_.clear();
+        for (const Request& r : requests)
+            LoadSceneNow(r.index, r.mode);
+    }
+}
+
+bool SceneManager::LoadSceneNow(int index, LoadSceneMode mode) {
+    if (index < 0 || index >= sceneCount()) {
+        Log::Error("Scene " + std::to_string(index) + " is not in the scene list");
+        return false;
+    }
+    if (mode == LoadSceneMode::Single) {
+        // Everything not kept goes, with its hooks, before the new scene arrives.
+        std::vector<SceneObject*> doomed;
+        for (SceneObject* root : world_.roots())
+            if (!root->keepOnLoad())
+                doomed.push_back(root);
+        for (SceneObject* root : doomed)
+            if (root->lifetime().alive())
+                world_.DestroyImmediate(*root);
+        world_.FlushDestroyed();
+        loaded_.clear();
+    }
+    const std::string file = "scenes/" + names_[static_cast<std::size_t>(index)] + ".scene.json";
+    const SceneId previous = world_.currentScene();
+    world_.SetCurrentScene(index);
+    auto roots = loader_.LoadScene(file);
+    world_.SetCurrentScene(mode == LoadSceneMode::Single ? index : previous);
+    if (!roots)
+        return false;
+    if (!IsLoaded(index))
+        loaded_.push_back(index);
+    if (mode == LoadSceneMode::Single)
+        active_ = index;
+    Notify(index, mode);
+    return true;
+}
+
+bool SceneManager::UnloadScene(int index) {
+    if (!IsLoaded(index))
+        return false;
+    std::vector<SceneObject*> doomed;
+    for (SceneObject* root : world_.roots())
+        if (root->scene() == index && !root->keepOnLoad())
+            doomed.push_back(root);
+    for (SceneObject* root : doomed)
+        world_.Destroy(*root);
+    std::erase(loaded_, index);
+    if (active_ == index)
+        active_ = loaded_.empty() ? -1 : loaded_.front();
+    return true;
+}
+
+void SceneManager::Notify(int index, LoadSceneMode mode) {
+    SceneInfo info{index, SceneName(index)};
+    auto listeners = listeners_;
+    for (auto& [id, callback] : listeners)
+        callback(info, mode);
+    for (SceneLoadedReceiver* r : world_.FindObjectsOfType<SceneLoadedReceiver>())
+        r->OnSceneLoaded(info, mode);
+}
+
+int SceneManager::AddLoadedListener(LoadedCallback callback) {
+    listeners_.emplace_back(nextListener_, std::move(callback));
+    return nextListener_++;
+}
+
+void SceneManager::RemoveLoadedListener(int id) {
+    std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
+
+}  // namespace engine
