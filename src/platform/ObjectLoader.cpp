@@ -317,25 +317,27 @@ struct ObjectLoader::Impl {
 
     Impl(World& w, const ComponentRegistry& r) : world(w), registry(r) {}
 
-    std::shared_ptr<const Json> Parse(const std::filesystem::path& dataDir, std::string_view path) {
+    // The parsed file; on failure null and `error` says why.
+    std::shared_ptr<const Json> Parse(const std::filesystem::path& dataDir, std::string_view path,
+                                      std::string& error) {
         if (auto it = cache.find(path); it != cache.end())
             return it->second;
         ReadResult file = files::ReadAll(dataDir / path);
         if (!file) {
-            Log::Error(std::string(path) + ": /: cannot read file: " + file.error);
+            error = "cannot read file: " + file.error;
             return nullptr;
         }
-        auto parsed = ParseText(file.data, path);
+        auto parsed = ParseText(file.data, error);
         if (parsed)
             cache.emplace(std::string(path), parsed);
         return parsed;
     }
 
-    static std::shared_ptr<const Json> ParseText(std::string_view text, std::string_view label) {
+    static std::shared_ptr<const Json> ParseText(std::string_view text, std::string& error) {
         try {
             return std::make_shared<const Json>(Json::parse(text));
         } catch (const Json::parse_error& e) {
-            Log::Error(std::string(label) + ": /: broken JSON: " + e.what());
+            error = std::string("broken JSON: ") + e.what();
             return nullptr;
         }
     }
@@ -494,9 +496,14 @@ struct ObjectLoader::Impl {
                         "templates nested too deeply (a template that contains itself?)");
             return nullptr;
         }
-        auto json = Parse(dataDir, file);
+        std::string error;
+        auto json = Parse(dataDir, file, error);
         if (!json) {
-            ++outer.errors;
+            if (depth == 0)
+                outer.Error(outerPath, error);  // the file asked for is the one named in the line
+            else
+                outer.Error(outerPath,
+                            "cannot load template '" + std::string(file) + "': " + error);
             return nullptr;
         }
         ++depth;
@@ -522,7 +529,8 @@ void ObjectLoader::ClearCache() {
 }
 
 bool ObjectLoader::TemplateExists(std::string_view templatePath) {
-    return impl_->Parse(dataDir_, templatePath) != nullptr;
+    std::string error;
+    return impl_->Parse(dataDir_, templatePath, error) != nullptr;
 }
 
 SceneObject* ObjectLoader::Instantiate(std::string_view templatePath, SceneObject* parent) {
@@ -549,9 +557,12 @@ SceneObject* ObjectLoader::Instantiate(std::string_view templatePath, Vec3 posit
 
 SceneObject* ObjectLoader::InstantiateText(std::string_view json, std::string_view label,
                                            SceneObject* parent) {
-    auto parsed = Impl::ParseText(json, label);
-    if (!parsed)
+    std::string error;
+    auto parsed = Impl::ParseText(json, error);
+    if (!parsed) {
+        Log::Error(std::string(label) + ": /: " + error);
         return nullptr;
+    }
     World::ConstructionScope scope(impl_->world);
     LoadContext ctx{std::string(label), dataDir_, {}, {}, 0};
     SceneObject* o = impl_->Build(ctx, dataDir_, *parsed, "", parent);
@@ -565,10 +576,13 @@ SceneObject* ObjectLoader::InstantiateText(std::string_view json, std::string_vi
 
 std::optional<std::vector<SceneObject*>> ObjectLoader::LoadScene(std::string_view scenePath) {
     impl_->cache.erase(std::string(scenePath));  // scenes are read fresh every time
-    auto json = impl_->Parse(dataDir_, scenePath);
+    std::string error;
+    auto json = impl_->Parse(dataDir_, scenePath, error);
     impl_->cache.erase(std::string(scenePath));
-    if (!json)
+    if (!json) {
+        Log::Error(std::string(scenePath) + ": /: " + error);
         return std::nullopt;
+    }
     LoadContext ctx{std::string(scenePath), dataDir_, {}, {}, 0};
     const Json* objects = nullptr;
     if (json->is_object()) {
