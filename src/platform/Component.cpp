@@ -52,16 +52,20 @@ RoutineId Component::StartRoutine(Routine routine) {
         // Like a routine on an inactive object: it never runs.
         return 0;
     }
-    const RoutineId id = nextRoutineId_++;
+    if (!routines_)
+        routines_ = std::make_unique<Routines>();
+    const RoutineId id = routines_->nextId++;
     if (routine.Tick(0.0f, 0.0f))
         return id;  // finished without waiting
-    routines_.push_back({id, std::move(routine), false, world().frame()});
+    routines_->running.push_back({id, std::move(routine), false, world().frame()});
     world().ListForRoutines(*this);
     return id;
 }
 
 void Component::StopRoutine(RoutineId id) {
-    for (auto& r : routines_)
+    if (!routines_)
+        return;
+    for (auto& r : routines_->running)
         if (r.id == id)
             r.stopped = true;
     if (!tickingRoutines_)
@@ -69,34 +73,42 @@ void Component::StopRoutine(RoutineId id) {
 }
 
 void Component::StopAllRoutines() {
-    for (auto& r : routines_)
+    if (!routines_)
+        return;
+    for (auto& r : routines_->running)
         r.stopped = true;
     if (!tickingRoutines_)
         DropStoppedRoutines();
 }
 
 std::size_t Component::runningRoutines() const {
-    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(),
+    if (!routines_)
+        return 0;
+    return static_cast<std::size_t>(std::count_if(routines_->running.begin(), routines_->running.end(),
                                                   [](const auto& r) { return !r.stopped; }));
 }
 
 void Component::DropStoppedRoutines() {
-    std::erase_if(routines_, [](const RunningRoutine& r) { return r.stopped; });
+    if (routines_)
+        std::erase_if(routines_->running, [](const RunningRoutine& r) { return r.stopped; });
 }
 
 void Component::TickRoutines(float deltaTime, float unscaledDeltaTime) {
     tickingRoutines_ = true;
     const std::int64_t frame = world().frame();
+    if (!routines_)
+        return;
+    auto& running = routines_->running;
     // Index walk: a routine may start others on the same component while it runs.
-    for (std::size_t i = 0; i < routines_.size(); ++i) {
-        if (routines_[i].stopped || routines_[i].startFrame == frame)
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        if (running[i].stopped || running[i].startFrame == frame)
             continue;
-        Routine routine = std::move(routines_[i].routine);
+        Routine routine = std::move(running[i].routine);
         const bool finished = routine.Tick(deltaTime, unscaledDeltaTime);
         if (finished) {
-            routines_[i].stopped = true;
-        } else if (!routines_[i].stopped) {
-            routines_[i].routine = std::move(routine);
+            running[i].stopped = true;
+        } else if (!running[i].stopped) {
+            running[i].routine = std::move(routine);
         }
     }
     tickingRoutines_ = false;

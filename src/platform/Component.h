@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -112,20 +113,27 @@ class Component {
     void TickRoutines(float deltaTime, float unscaledDeltaTime);
     void DropStoppedRoutines();
 
-    SceneObject* object_ = nullptr;
-    Lifetime lifetime_;
-    std::vector<RunningRoutine> routines_;
-    RoutineId nextRoutineId_ = 1;
+    // The flags the frame loop reads come first, beside the vtable pointer.
     std::uint8_t hooks_ = kHookUpdate | kHookFixedUpdate | kHookLateUpdate | kHookOnGui;
+    bool runnable_ = false;  // started, enabled, on an active object, not being destroyed
     bool enabled_ = true;
     bool awakened_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable is owed
     bool started_ = false;
-    bool runnable_ = false;  // started, enabled, on an active object, not being destroyed
     bool destroyPending_ = false;
     bool finalized_ = false;  // OnDisable/OnDestroy have run
     bool tickingRoutines_ = false;
     bool listedForRoutines_ = false;
+    SceneObject* object_ = nullptr;
+    Lifetime lifetime_;
+    // Kept apart so that a component without routines stays small (one cache line for the
+    // frame loop's reads and a little state of the subclass).
+    struct Routines {
+        std::vector<RunningRoutine> running;
+        RoutineId nextId = 1;
+    };
+    std::unique_ptr<Routines> routines_;
+    bool hasRoutines() const { return routines_ && !routines_->running.empty(); }
 };
 
 // A typed reference to a component on an object of the same file; authored as the object's path.

@@ -10,8 +10,15 @@ World::World() = default;
 
 World::~World() {
     tearingDown_ = true;
-    while (!roots_.empty())
-        DestroyImmediate(*roots_.back());
+    // Every hook runs while everything still exists; only then is anything freed.
+    for (std::size_t i = 0; i < all_.size(); ++i)
+        if (all_[i])
+            DestroyComponentNow(*all_[i]);
+    for (auto* list : {&all_, &updates_, &fixedUpdates_, &lateUpdates_, &guis_, &pendingStart_,
+                       &routineOwners_})
+        list->clear();
+    roots_.clear();
+    objects_.clear();
 }
 
 SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
@@ -121,6 +128,8 @@ void World::CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) 
 }
 
 void World::Forget(Component& component) {
+    if (tearingDown_)
+        return;  // the lists go with the world
     auto clear = [&](std::vector<Component*>& list) {
         for (auto& c : list)
             if (c == &component)
@@ -209,7 +218,7 @@ void World::Compact() {
     std::erase_if(routineOwners_, [](Component* c) {
         if (!c)
             return true;
-        if (c->routines_.empty()) {
+        if (!c->hasRoutines()) {
             c->listedForRoutines_ = false;
             return true;
         }
@@ -331,12 +340,12 @@ void World::RunRoutines(float deltaTime, float unscaledDeltaTime, std::int64_t f
     const std::size_t n = routineOwners_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = routineOwners_[i];
-        if (!c || c->routines_.empty()) {
+        if (!c || !c->hasRoutines()) {
             needsCompact_ = true;
             continue;
         }
         c->TickRoutines(deltaTime, unscaledDeltaTime);
-        if (c->routines_.empty())
+        if (!c->hasRoutines())
             needsCompact_ = true;
     }
 }
