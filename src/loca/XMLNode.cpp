@@ -1,0 +1,237 @@
+#include "loca/XMLNode.h"
+
+#include <charconv>
+#include <new>
+#include <string>
+#include <utility>
+
+#include "loca/XMLStorage.h"
+#include "platform/Log.h"
+
+namespace game {
+
+XMLNode::XMLNode(std::shared_ptr<XMLStorage> storage, std::uint32_t capacity)
+    : storage_(std::move(storage)) {
+    Reserve(capacity);
+}
+
+XMLNode::XMLNode(const XMLNode& other) : storage_(other.storage_) {
+    Reserve(other.size_);
+    for (const Entry& entry : other.entries())
+        Append(entry.key, XMLValue(entry.value));
+}
+
+XMLNode::XMLNode(XMLNode&& other) noexcept
+    : storage_(std::move(other.storage_)),
+      entries_(std::exchange(other.entries_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      index_(std::move(other.index_)) {}
+
+XMLNode& XMLNode::operator=(const XMLNode& other) {
+    if (this != &other)
+        *this = XMLNode(other);
+    return *this;
+}
+
+XMLNode& XMLNode::operator=(XMLNode&& other) noexcept {
+    if (this != &other) {
+        Clear();
+        storage_ = std::move(other.storage_);
+        entries_ = std::exchange(other.entries_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
+        index_ = std::move(other.index_);
+    }
+    return *this;
+}
+
+XMLNode::~XMLNode() {
+    Clear();
+}
+
+void XMLNode::Clear() {
+    for (std::uint32_t i = 0; i < size_; ++i)
+        entries_[i].~Entry();
+    entries_ = nullptr;
+    size_ = 0;
+    capacity_ = 0;
+    index_.reset();
+}
+
+XMLStorage& XMLNode::storage() {
+    if (!storage_)
+        storage_ = std::make_shared<XMLStorage>();
+    return *storage_;
+}
+
+void XMLNode::Reserve(std::uint32_t capacity) {
+    if (capacity <= capacity_)
+        return;
+    // The old table stays in the arena unused; tables grow geometrically, so the waste is bounded
+    // by the size of the live tables.
+    auto* grown = static_cast<Entry*>(storage().Allocate(sizeof(Entry) * capacity, alignof(Entry)));
+    for (std::uint32_t i = 0; i < size_; ++i) {
+        new (&grown[i]) Entry(std::move(entries_[i]));
+        entries_[i].~Entry();
+    }
+    entries_ = grown;
+    capacity_ = capacity;
+}
+
+void XMLNode::RebuildIndex() {
+    index_ = std::make_unique<std::unordered_map<std::string_view, std::uint32_t>>();
+    index_->reserve(size_ * 2);
+    for (std::uint32_t i = 0; i < size_; ++i)
+        index_->emplace(entries_[i].key, i);
+}
+
+XMLValue& XMLNode::Append(std::string_view key, XMLValue&& value) {
+    if (size_ == capacity_)
+        Reserve(capacity_ < 4 ? 4 : capacity_ * 2);
+    Entry* entry = new (&entries_[size_]) Entry{key, std::move(value)};
+    ++size_;
+    if (index_)
+        index_->emplace(key, size_ - 1);
+    else if (size_ > kIndexThreshold)
+        RebuildIndex();
+    return entry->value;
+}
+
+XMLValue* XMLNode::FindMutable(std::string_view key) {
+    if (index_) {
+        auto it = index_->find(key);
+        return it == index_->end() ? nullptr : &entries_[it->second].value;
+    }
+    for (std::uint32_t i = 0; i < size_; ++i)
+        if (entries_[i].key == key)
+            return &entries_[i].value;
+    return nullptr;
+}
+
+const XMLValue* XMLNode::Find(std::string_view key) const {
+    return const_cast<XMLNode*>(this)->FindMutable(key);
+}
+
+XMLValue& XMLNode::Store(std::string_view key, XMLValue&& value) {
+    if (XMLValue* existing = FindMutable(key)) {
+        *existing = std::move(value);
+        return *existing;
+    }
+    return Append(storage().Keep(key), std::move(value));
+}
+
+void XMLNode::Set(std::string_view key, std::string_view text) {
+    Store(key, XMLValue(storage().Keep(text)));
+}
+
+void XMLNode::Set(std::string_view key, bool flag) {
+    Store(key, XMLValue(flag));
+}
+
+XMLNodeList& XMLNode::List(std::string_view key) {
+    if (XMLValue* existing = FindMutable(key))
+        if (auto* list = std::get_if<XMLNodeList>(existing))
+            return *list;
+    return std::get<XMLNodeList>(Store(key, XMLValue(XMLNodeList())));
+}
+
+bool operator==(const XMLNode& a, const XMLNode& b) {
+    if (a.size_ != b.size_)
+        return false;
+    for (const XMLNode::Entry& entry : a.entries()) {
+        const XMLValue* other = b.Find(entry.key);
+        if (other == nullptr || !(*other == entry.value))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+std::string_view TextOrEmpty(const XMLValue* value) {
+    if (value == nullptr)
+        return {};
+    if (const auto* s = std::get_if<std::string_view>(value))
+        return *s;
+    return {};
+}
+}  // namespace
+
+std::string_view XMLNode::text() const {
+    return TextOrEmpty(Find("_text"));
+}
+std::string_view XMLNode::name() const {
+    return TextOrEmpty(Find("_name"));
+}
+
+XMLNode::PathTarget XMLNode::GetObject(std::string_view path) const {
+    const XMLNode* node = this;
+    const XMLNodeList* list = nullptr;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = path.find('>', start);
+        bool last = end == std::string_view::npos;
+        std::string_view segment = path.substr(start, last ? std::string_view::npos : end - start);
+
+        if (list != nullptr) {
+            std::size_t index = 0;
+            auto [ptr, ec] =
+                std::from_chars(segment.data(), segment.data() + segment.size(), index);
+            if (segment.empty() || ec != std::errc() || ptr != segment.data() + segment.size()) {
+                engine::Log::Error("xml path has a bad list index \"" + std::string(segment) +
+                                   "\" in: " + std::string(path));
+                return {};
+            }
+            node = list->At(index);
+            if (node == nullptr) {
+                engine::Log::Error("xml path index " + std::string(segment) +
+                                   " is beyond a list of " + std::to_string(list->size()) +
+                                   " in: " + std::string(path));
+                return {};
+            }
+            list = nullptr;
+        } else {
+            const XMLValue* value = node->Find(segment);
+            if (const auto* l = value ? std::get_if<XMLNodeList>(value) : nullptr) {
+                list = l;
+            } else {
+                if (!last) {
+                    // The segments used so far, each preceded by ">".
+                    engine::Log::Warning("xml path search truncated. Wanted: " + std::string(path) +
+                                         " got: >" + std::string(path.substr(0, end)));
+                }
+                PathTarget result;
+                result.value = value;
+                return result;
+            }
+        }
+        if (last)
+            break;
+        start = end + 1;
+    }
+    PathTarget result;
+    if (list != nullptr)
+        result.list = list;
+    else
+        result.node = node;
+    return result;
+}
+
+const XMLNodeList* XMLNode::GetNodeList(std::string_view path) const {
+    return GetObject(path).list;
+}
+
+const XMLNode* XMLNode::GetNode(std::string_view path) const {
+    return GetObject(path).node;
+}
+
+std::optional<std::string_view> XMLNode::GetValue(std::string_view path) const {
+    const XMLValue* value = GetObject(path).value;
+    if (value == nullptr)
+        return std::nullopt;
+    if (const auto* s = std::get_if<std::string_view>(value))
+        return *s;
+    return std::nullopt;
+}
+
+}  // namespace game

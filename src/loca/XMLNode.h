@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+#include "loca/XMLNodeList.h"
+
+namespace game {
+
+class XMLStorage;
+
+// A value of an XMLNode: a text ("_text", "_name", "@attribute"), the boolean true (a value-less
+// attribute of a self-closing tag) or the list of the children that share a name. Texts are views
+// into the node's storage and stay valid as long as the node (or a copy of it) exists.
+using XMLValue = std::variant<std::string_view, bool, XMLNodeList>;
+
+// One element of a parsed document: a table from keys to values.
+//   "_text"       the element's own text runs, concatenated ("" when it has none)
+//   "_name"       the element name (absent on the document root)
+//   "@name"       an attribute
+//   "child name"  an XMLNodeList of the children with that name, in document order
+// Paths address values below a node: "root>0>element" is the list of "element" children of the
+// first "root" element, "root>0>element>3>@sid" an attribute of the fourth of them.
+class XMLNode {
+  public:
+    struct Entry {
+        std::string_view key;
+        XMLValue value;
+    };
+
+    XMLNode() = default;
+    XMLNode(const XMLNode& other);
+    XMLNode(XMLNode&& other) noexcept;
+    XMLNode& operator=(const XMLNode& other);
+    XMLNode& operator=(XMLNode&& other) noexcept;
+    ~XMLNode();
+
+    // The value stored under `key`, or null.
+    const XMLValue* Find(std::string_view key) const;
+    bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+    std::size_t size() const { return size_; }
+    std::span<const Entry> entries() const { return {entries_, size_}; }
+
+    // Editing. Keys and texts are copied; an existing value under the key is replaced.
+    void Set(std::string_view key, std::string_view text);
+    void Set(std::string_view key, const char* text) { Set(key, std::string_view(text)); }
+    void Set(std::string_view key, bool flag);
+    // The list stored under `key`, created (in place of any other value) when there is none.
+    XMLNodeList& List(std::string_view key);
+
+    // The "_text" and "_name" values, "" when absent.
+    std::string_view text() const;
+    std::string_view name() const;
+
+    // Path resolution. Each returns none (null) when the path does not lead to a value of its
+    // kind; a path that runs into a text or has a bad list index is logged.
+    const XMLNodeList* GetNodeList(std::string_view path) const;
+    const XMLNode* GetNode(std::string_view path) const;
+    std::optional<std::string_view> GetValue(std::string_view path) const;
+
+    // Equal tables: the same keys with equal values, in any order.
+    friend bool operator==(const XMLNode& a, const XMLNode& b);
+
+  private:
+    friend class XMLReader;
+
+    // What a path leads to: nothing, a node, a list or a plain value.
+    struct PathTarget {
+        const XMLNode* node = nullptr;
+        const XMLNodeList* list = nullptr;
+        const XMLValue* value = nullptr;
+    };
+    PathTarget GetObject(std::string_view path) const;
+
+    explicit XMLNode(std::shared_ptr<XMLStorage> storage, std::uint32_t capacity);
+    XMLValue* FindMutable(std::string_view key);
+    // Appends without looking for an existing key; `key` must live in the storage or be static.
+    XMLValue& Append(std::string_view key, XMLValue&& value);
+    XMLValue& Store(std::string_view key, XMLValue&& value);
+    void Reserve(std::uint32_t capacity);
+    void Clear();
+    void RebuildIndex();
+    XMLStorage& storage();
+
+    // Most elements carry a handful of keys, searched in order; a node that grows past
+    // kIndexThreshold keys gets a hash index so that hostile documents with thousands of
+    // attributes or child names on one element stay linear.
+    static constexpr std::uint32_t kIndexThreshold = 16;
+
+    std::shared_ptr<XMLStorage> storage_;
+    Entry* entries_ = nullptr;  // in storage_'s arena
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;
+    std::unique_ptr<std::unordered_map<std::string_view, std::uint32_t>> index_;
+};
+
+}  // namespace game

@@ -1,0 +1,533 @@
+#include "loca/XMLParser.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "loca/XMLStorage.h"
+#include "platform/Log.h"
+
+namespace game {
+
+namespace {
+
+// A run of characters taken from the document. Most runs (a text, a name, a value) are one
+// contiguous slice of the input and stay a view; a run interrupted by markup, such as a text
+// with a comment in the middle, is copied once it stops being contiguous.
+class Collected {
+  public:
+    void Append(const char* data, std::size_t length) {
+        if (length == 0)
+            return;
+        if (!owning_) {
+            if (view_.empty()) {
+                view_ = std::string_view(data, length);
+                return;
+            }
+            if (view_.data() + view_.size() == data) {
+                view_ = std::string_view(view_.data(), view_.size() + length);
+                return;
+            }
+            owned_.assign(view_);
+            owning_ = true;
+        }
+        owned_.append(data, length);
+    }
+    bool empty() const { return owning_ ? owned_.empty() : view_.empty(); }
+    bool contiguous() const { return !owning_; }
+    std::string_view view() const { return owning_ ? std::string_view(owned_) : view_; }
+    void Clear() {
+        view_ = {};
+        owned_.clear();
+        owning_ = false;
+    }
+
+  private:
+    std::string_view view_;
+    std::string owned_;
+    bool owning_ = false;
+};
+
+// The first position at or after `from` holding `a` or `b`, or `size`.
+std::size_t FindEither(const char* s, std::size_t from, std::size_t size, char a, char b) {
+    for (std::size_t i = from; i < size; ++i)
+        if (s[i] == a || s[i] == b)
+            return i;
+    return size;
+}
+
+std::size_t FindChar(const char* s, std::size_t from, std::size_t size, char c) {
+    const void* hit = std::memchr(s + from, c, size - from);
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - s) : size;
+}
+
+}  // namespace
+
+// The state machine. Each position is handled by the first rule that applies, in this order:
+// inside a processing instruction, "<?", inside a comment, "<!", inside CDATA, a tag name, the
+// end of a self-closing tag, the end of a tag, an attribute name, an attribute value, the start
+// of an attribute, and plain text. The fast paths at the top of the loop skip runs of characters
+// that no rule but "append" would look at.
+class XMLReader {
+  public:
+    explicit XMLReader(std::string content, bool quickTags = true)
+        : storage_(std::make_shared<XMLStorage>(std::move(content))),
+          content_(storage_->source()),
+          quickTags_(quickTags) {}
+
+    XMLParseResult Run() {
+        XMLParseResult result;
+        result.root = XMLNode(storage_, 4);
+        result.root.Append("_text", XMLValue(std::string_view()));
+        open_.push_back(Open{&result.root, {}});
+        if (!Scan()) {
+            XMLParseResult failure;
+            failure.root = XMLNode(storage_, 1);
+            failure.root.Append("_text", XMLValue(std::string_view()));
+            failure.error = std::move(error_);
+            return failure;
+        }
+        if (meta_ || comment_ || cdata_) {
+            engine::Log::Warning(std::string("XML document ends inside an unterminated ") +
+                                 (meta_      ? "processing instruction"
+                                  : comment_ ? "comment"
+                                             : "CDATA section"));
+        } else if (open_.size() > 1) {
+            engine::Log::Warning("XML document ends with " + std::to_string(open_.size() - 1) +
+                                 " element(s) still open");
+        }
+        while (!open_.empty()) {
+            FinishText(open_.back());
+            open_.pop_back();
+        }
+        return result;
+    }
+
+  private:
+    // An element whose closing tag has not been seen yet. Its text is a view of the document as
+    // long as it is one run; a second run starts a joined copy, finished when the element closes.
+    struct Open {
+        XMLNode* node;
+        std::string joined;
+        bool joining = false;
+    };
+
+    char At(std::size_t k) const { return k < content_.size() ? content_[k] : '\0'; }
+    XMLNode& current() { return *open_.back().node; }
+
+    bool Scan() {
+        const char* s = content_.data();
+        const std::size_t n = content_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (meta_) {
+                i = FindChar(s, i, n, '?');
+                if (i == n)
+                    break;
+                if (At(i + 1) == '>') {
+                    meta_ = false;
+                    ++i;
+                }
+                continue;
+            }
+            if (comment_) {
+                i = FindEither(s, i, n, '-', '<');
+            } else if (cdata_) {
+                std::size_t j = FindEither(s, i, n, ']', '<');
+                text_.Append(s + i, j - i);
+                i = j;
+            } else if (!inElement_) {
+                std::size_t j = FindChar(s, i, n, '<');
+                text_.Append(s + i, j - i);
+                i = j;
+                if (i < n && quickTags_ && name_.empty()) {
+                    switch (CommonTag(i)) {
+                        case Tag::kDone:
+                            continue;
+                        case Tag::kRejected:
+                            return false;
+                        case Tag::kOther:
+                            break;
+                    }
+                }
+            } else if (quoted_) {
+                std::size_t j = FindChar(s, i, n, '"');
+                attrValue_.Append(s + i, j - i);
+                i = j;
+            } else if (collectingName_) {
+                std::size_t j = i;
+                while (j < n && s[j] != ' ' && s[j] != '>' && s[j] != '<')
+                    ++j;
+                name_.Append(s + i, j - i);
+                i = j;
+            } else if (collectingAttrName_) {
+                std::size_t j = i;
+                while (j < n && s[j] != ' ' && s[j] != '=' && s[j] != '>' && s[j] != '/' &&
+                       s[j] != '<')
+                    ++j;
+                attrName_.Append(s + i, j - i);
+                i = j;
+            }
+            if (i >= n)
+                break;
+
+            const char c = s[i];
+            if (!quoted_ && c == '<' && At(i + 1) == '?') {
+                meta_ = true;
+                continue;
+            }
+            if (comment_) {
+                if (c == '-' && At(i + 1) == '>' && i > 0 && s[i - 1] == '-') {
+                    comment_ = false;
+                    ++i;
+                }
+                continue;
+            }
+            if (!quoted_ && c == '<' && At(i + 1) == '!') {
+                if (n > i + 9 && content_.compare(i, 9, "<![CDATA[") == 0) {
+                    cdata_ = true;
+                    i += 8;
+                } else {
+                    comment_ = true;
+                }
+                continue;
+            }
+            if (cdata_) {
+                if (c == ']' && At(i + 1) == ']' && At(i + 2) == '>') {
+                    cdata_ = false;
+                    i += 2;
+                } else {
+                    text_.Append(s + i, 1);
+                }
+                continue;
+            }
+            if (inElement_) {
+                if (!InElement(c, i))
+                    return false;
+                continue;
+            }
+            if (c == '<') {
+                inElement_ = true;
+                collectingName_ = true;
+            } else {
+                text_.Append(s + i, 1);
+            }
+        }
+        return true;
+    }
+
+    enum class Tag { kDone, kRejected, kOther };
+
+    // The tags of ordinary documents, `<name>`, `</name>`, `<name a="v" b="w">` and
+    // `<name a="v" />`, handled in one go with the same effects the character rules have on
+    // them. Anything else (comments, instructions, value-less or unquoted attributes, odd
+    // characters in names, more than kMaxQuickAttributes attributes, a tag cut off by the end of
+    // the text) is left to the rules: kOther, with nothing changed. On kDone, i is at the tag's
+    // last character.
+    static constexpr std::size_t kMaxQuickAttributes = 8;
+
+    Tag CommonTag(std::size_t& i) {
+        const char* s = content_.data();
+        const std::size_t n = content_.size();
+        std::size_t p = i + 1;
+        if (p >= n || s[p] == '?' || s[p] == '!')
+            return Tag::kOther;
+        std::size_t nameStart = p;
+        while (p < n && s[p] != ' ' && s[p] != '>' && s[p] != '<')
+            ++p;
+        if (p >= n || p == nameStart || s[p] == '<')
+            return Tag::kOther;
+        std::string_view name(s + nameStart, p - nameStart);
+
+        // Offsets only, left uninitialised: this runs for every tag.
+        struct Attribute {
+            std::size_t name, nameEnd, value, valueEnd;
+        };
+        Attribute attributes[kMaxQuickAttributes];
+        std::size_t count = 0;
+        bool selfClosing = false;
+        if (s[p] == ' ') {
+            while (true) {
+                while (p < n && s[p] == ' ')
+                    ++p;
+                if (p >= n)
+                    return Tag::kOther;
+                if (s[p] == '>')
+                    break;
+                if (s[p] == '/') {
+                    if (p + 1 < n && s[p + 1] == '>') {
+                        selfClosing = true;
+                        ++p;
+                        break;
+                    }
+                    return Tag::kOther;
+                }
+                std::size_t attrStart = p;
+                while (p < n && s[p] != ' ' && s[p] != '=' && s[p] != '>' && s[p] != '/' &&
+                       s[p] != '<' && s[p] != '"')
+                    ++p;
+                if (p + 1 >= n || p == attrStart || s[p] != '=' || s[p + 1] != '"' ||
+                    count == kMaxQuickAttributes)
+                    return Tag::kOther;
+                std::size_t valueStart = p + 2;
+                std::size_t valueEnd = FindChar(s, valueStart, n, '"');
+                if (valueEnd == n)
+                    return Tag::kOther;
+                attributes[count++] = {attrStart, p, valueStart, valueEnd};
+                p = valueEnd + 1;
+            }
+        }
+
+        // The same steps the rules take: the name ends the element's opening (or closes the
+        // current one), then each attribute is stored, then ">" or " />".
+        name_.Append(name.data(), name.size());
+        bool ok = name.front() == '/' ? CloseElement(i) : OpenElement(i);
+        name_.Clear();
+        text_.Clear();
+        if (!ok)
+            return Tag::kRejected;
+        for (std::size_t k = 0; k < count; ++k) {
+            const Attribute& a = attributes[k];
+            attrName_.Append(s + a.name, a.nameEnd - a.name);
+            StoreAttribute(XMLValue(std::string_view(s + a.value, a.valueEnd - a.value)));
+        }
+        if (selfClosing) {
+            if (open_.size() <= 1) {
+                Fail(p, "a self-closing tag \"/>\" with no open element");
+                return Tag::kRejected;
+            }
+            FinishText(open_.back());
+            open_.pop_back();
+        }
+        i = p;
+        return Tag::kDone;
+    }
+
+    // Inside a tag, at position i; false when the document is rejected.
+    bool InElement(char c, std::size_t& i) {
+        const char* s = content_.data();
+        if (collectingName_) {
+            if (c != ' ' && c != '>') {
+                name_.Append(s + i, 1);
+                return true;
+            }
+            collectingName_ = false;
+            if (c == '>')
+                inElement_ = false;
+            if (name_.empty()) {
+                // "< a" and "<>": the terminator becomes the name and name collection stops.
+                name_.Append(s + i, 1);
+                return true;
+            }
+            bool closing = name_.view().front() == '/';
+            if (!(closing ? CloseElement(i) : OpenElement(i)))
+                return false;
+            name_.Clear();
+            text_.Clear();
+            return true;
+        }
+        if (!quoted_ && c == '/' && At(i + 1) == '>') {
+            if (!attrName_.empty()) {
+                if (attrValue_.empty())
+                    StoreAttribute(XMLValue(true));
+                else
+                    StoreAttribute(XMLValue(Kept(attrValue_)));
+            }
+            EndTag();
+            if (open_.size() <= 1)
+                return Fail(i, "a self-closing tag \"/>\" with no open element");
+            FinishText(open_.back());
+            open_.pop_back();
+            ++i;
+            return true;
+        }
+        if (!quoted_ && c == '>') {
+            if (!attrName_.empty())
+                StoreAttribute(XMLValue(Kept(attrValue_)));
+            EndTag();
+            return true;
+        }
+        if (collectingAttrName_) {
+            if (c == ' ' || c == '=') {
+                collectingAttrName_ = false;
+                collectingAttrValue_ = true;
+            } else {
+                attrName_.Append(s + i, 1);
+            }
+            return true;
+        }
+        if (collectingAttrValue_) {
+            if (c == '"') {
+                if (quoted_) {
+                    StoreAttribute(XMLValue(Kept(attrValue_)));
+                    collectingAttrValue_ = false;
+                    quoted_ = false;
+                } else {
+                    quoted_ = true;
+                }
+            } else if (quoted_) {
+                attrValue_.Append(s + i, 1);
+            } else if (c == ' ') {
+                StoreAttribute(XMLValue(std::string_view()));
+                collectingAttrValue_ = false;
+            }
+            return true;
+        }
+        if (c != ' ') {
+            collectingAttrName_ = true;
+            attrName_.Clear();
+            attrName_.Append(s + i, 1);
+            attrValue_.Clear();
+            quoted_ = false;
+        }
+        return true;
+    }
+
+    // A collected run as a view that lives in the storage: the document itself when the run is
+    // one slice of it, otherwise a copy.
+    std::string_view Kept(const Collected& run) {
+        return run.contiguous() ? run.view() : storage_->Keep(run.view());
+    }
+
+    // Stores the pending attribute on the current node and empties the attribute buffers.
+    void StoreAttribute(XMLValue&& value) {
+        XMLNode& node = current();
+        std::string_view name = attrName_.view();
+        bool stored = false;
+        // The key is "@" + name; look for it without building it first.
+        for (std::uint32_t k = 0; k < node.size_ && !node.index_; ++k) {
+            std::string_view key = node.entries_[k].key;
+            if (key.size() == name.size() + 1 && key[0] == '@' && key.substr(1) == name) {
+                node.entries_[k].value = std::move(value);
+                stored = true;
+                break;
+            }
+        }
+        if (!stored) {
+            std::string_view key = storage_->Keep('@', name);
+            if (XMLValue* existing = node.index_ ? node.FindMutable(key) : nullptr)
+                *existing = std::move(value);
+            else
+                node.Append(key, std::move(value));
+        }
+        attrName_.Clear();
+        attrValue_.Clear();
+    }
+
+    void EndTag() {
+        inElement_ = false;
+        collectingAttrName_ = false;
+        collectingAttrValue_ = false;
+        attrName_.Clear();
+        attrValue_.Clear();
+    }
+
+    // Adds the collected text to the current element's own text.
+    void FlushText() {
+        if (text_.empty())
+            return;
+        Open& open = open_.back();
+        std::string_view& own = std::get<std::string_view>(open.node->entries_[0].value);
+        if (open.joining) {
+            open.joined.append(text_.view());
+        } else if (own.empty()) {
+            own = Kept(text_);
+        } else {
+            open.joined.reserve(own.size() + text_.view().size());
+            open.joined.assign(own);
+            open.joined.append(text_.view());
+            open.joining = true;
+        }
+    }
+
+    // Moves a joined text into the storage once its element is complete.
+    void FinishText(Open& open) {
+        if (!open.joining)
+            return;
+        std::get<std::string_view>(open.node->entries_[0].value) = storage_->Keep(open.joined);
+        open.joined.clear();
+        open.joining = false;
+    }
+
+    bool OpenElement(std::size_t at) {
+        std::string_view name = name_.view();
+        if (name == "_text" || name == "_name")
+            return Fail(at, "an element may not be named \"" + std::string(name) + "\"");
+        if (open_.size() > XMLParser::kMaxDepth)
+            return Fail(at, "elements nested deeper than " + std::to_string(XMLParser::kMaxDepth) +
+                                " levels");
+        XMLNode& parent = current();
+        XMLNodeList* list = nullptr;
+        if (XMLValue* slot = parent.FindMutable(name)) {
+            list = std::get_if<XMLNodeList>(slot);
+            if (list == nullptr)
+                return Fail(at, "element <" + std::string(name) +
+                                    "> has the name of an attribute of its parent");
+        }
+        std::string_view keptName = Kept(name_);
+        if (list == nullptr)
+            list = &std::get<XMLNodeList>(parent.Append(keptName, XMLValue(XMLNodeList())));
+        FlushText();
+        XMLNode& child = list->Push(XMLNode(storage_, 3));
+        child.Append("_text", XMLValue(std::string_view()));
+        child.Append("_name", XMLValue(keptName));
+        open_.push_back(Open{&child, {}});
+        return true;
+    }
+
+    bool CloseElement(std::size_t at) {
+        FlushText();
+        if (open_.size() <= 1)
+            return Fail(at, "closing tag <" + std::string(name_.view()) +
+                                "> at the top level, with no open element");
+        FinishText(open_.back());
+        open_.pop_back();
+        return true;
+    }
+
+    bool Fail(std::size_t at, std::string message) {
+        auto upTo = content_.begin() + static_cast<std::ptrdiff_t>(std::min(at, content_.size()));
+        auto line = 1 + std::count(content_.begin(), upTo, '\n');
+        error_ = "XML error at line " + std::to_string(line) + ": " + std::move(message);
+        return false;
+    }
+
+    std::shared_ptr<XMLStorage> storage_;
+    std::string_view content_;
+    bool quickTags_;
+    std::vector<Open> open_;  // the root first, the current element last
+    Collected text_;
+    Collected name_;
+    Collected attrName_;
+    Collected attrValue_;
+    bool meta_ = false;
+    bool comment_ = false;
+    bool cdata_ = false;
+    bool inElement_ = false;
+    bool collectingName_ = false;
+    bool collectingAttrName_ = false;
+    bool collectingAttrValue_ = false;
+    bool quoted_ = false;
+    std::string error_;
+};
+
+XMLParseResult XMLParser::TryParse(std::string_view content) {
+    return XMLReader(std::string(content)).Run();
+}
+
+XMLParseResult XMLParser::TryParseOwned(std::string content) {
+    return XMLReader(std::move(content)).Run();
+}
+
+XMLParseResult XMLParser::TryParseByRules(std::string_view content) {
+    return XMLReader(std::string(content), false).Run();
+}
+
+XMLNode XMLParser::Parse(std::string_view content) {
+    XMLParseResult result = TryParse(content);
+    if (!result.ok())
+        engine::Log::Error(result.error);
+    return std::move(result.root);
+}
+
+}  // namespace game

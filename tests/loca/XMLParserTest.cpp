@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "loca/XMLNode.h"
+#include "loca/XMLParser.h"
+#include "platform/Log.h"
+
+using game::XMLNode;
+using game::XMLNodeList;
+using game::XMLParser;
+using game::XMLValue;
+
+namespace {
+
+XMLNode ParseOk(std::string_view text) {
+    game::XMLParseResult result = XMLParser::TryParse(text);
+    EXPECT_TRUE(result.ok()) << result.error;
+    // The shortcut for ordinary tags must agree with the character rules.
+    EXPECT_TRUE(result.root == XMLParser::TryParseByRules(text).root) << text;
+    return std::move(result.root);
+}
+
+std::string ValueOf(const XMLNode& node, std::string_view path) {
+    std::optional<std::string_view> v = node.GetValue(path);
+    return v ? std::string(*v) : std::string("<none>");
+}
+
+}  // namespace
+
+TEST(XMLParser, ReadsALanguageFileShape) {
+    XMLNode doc = ParseOk(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- texts -->\n<root>\n"
+        "  <element sid=\"A\">Hello %BREAK% world</element>\n"
+        "  <element sid=\"B\">Grüß dich!</element>\n</root>\n");
+    const XMLNodeList* elements = doc.GetNodeList("root>0>element");
+    ASSERT_NE(elements, nullptr);
+    ASSERT_EQ(elements->size(), 2u);
+    EXPECT_EQ(ValueOf((*elements)[0], "@sid"), "A");
+    EXPECT_EQ(ValueOf((*elements)[0], "_text"), "Hello %BREAK% world");
+    EXPECT_EQ(ValueOf(doc, "root>0>element>1>_text"), "Grüß dich!");
+    EXPECT_EQ(ValueOf(doc, "root>0>element>1>_name"), "element");
+    EXPECT_FALSE(doc.Contains("_name"));  // the document root has no name
+}
+
+TEST(XMLParser, MixedTextAndChildren) {
+    XMLNode doc = ParseOk("<a>x<b>y</b>z</a>");
+    const XMLNode* a = doc.GetNode("a>0");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(), "xz");
+    const XMLNodeList* b = a->GetNodeList("b");
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->size(), 1u);
+    EXPECT_EQ((*b)[0].text(), "y");
+}
+
+// How the character rules read attributes, including the ones the language files must avoid.
+TEST(XMLParser, AttributeRules) {
+    struct Case {
+        const char* document;
+        const char* path;
+        const char* expected;  // "<none>" when the path yields no text
+    } cases[] = {
+        {"<r><a v=\"1\" w=\"two words\" /></r>", "r>0>a>0>@w", "two words"},
+        {"<r><a v=\"1\" w=\"2\"/></r>", "r>0>a>0>@v", "1"},
+        {"<r><a flag>t</a></r>", "r>0>a>0>@flag", ""},       // value-less in a start tag
+        {"<r><a v=abc>t</a></r>", "r>0>a>0>@v", ""},         // unquoted value
+        {"<r><a v='1'>t</a></r>", "r>0>a>0>@v", ""},         // single quotes mean nothing
+        {"<r><a v=\"x>y\">t</a></r>", "r>0>a>0>@v", "x>y"},  // ">" inside quotes
+        {"<r><a v=\"&amp;\"/></r>", "r>0>a>0>_text", ""},    // entities stay as written
+        {"<r><a v=\"&amp;\" /></r>", "r>0>a>0>@v", "&amp;"},
+        {"<r><a/>t</r>", "r>0>a/>0>_text", "t"},  // no space: "a/" opens an element
+        {"<r><a\tv=\"1\">t</a></r>", "r>0>a\tv=\"1\">0>_text", "t"},  // a tab is part of the name
+    };
+    for (const Case& c : cases) {
+        XMLNode doc = ParseOk(c.document);
+        EXPECT_EQ(ValueOf(doc, c.path), c.expected) << c.document;
+    }
+    XMLNode flag = ParseOk("<r><a flag /></r>");
+    const XMLValue* value = flag.GetNode("r>0>a>0")->Find("@flag");
+    ASSERT_NE(value, nullptr);
+    EXPECT_TRUE(std::holds_alternative<bool>(*value) && std::get<bool>(*value));
+    EXPECT_EQ(flag.GetValue("r>0>a>0>@flag"), std::nullopt);  // true is not a text
+}
+
+TEST(XMLParser, CommentsInstructionsAndCData) {
+    XMLNode doc = ParseOk(
+        "<?xml version=\"1.0\"?><r>a<!-- <x>not an element</x> -->b"
+        "<![CDATA[ 1 < 2 & <y> ]]>c<?pi stuff?>d<!DOCTYPE r --></r>");
+    EXPECT_EQ(ValueOf(doc, "r>0>_text"), "ab 1 < 2 & <y> cd");
+    EXPECT_EQ(doc.GetNode("r>0")->size(), 2u);  // only "_text" and "_name"
+}
+
+TEST(XMLParser, RejectsWhatItCannotRepresent) {
+    std::string deep;
+    for (int i = 0; i < 300; ++i)
+        deep += "<a>";
+    struct Case {
+        std::string document;
+        const char* fragment;
+    } cases[] = {
+        {"<r></r></r>", "closing tag </r> at the top level"},
+        {"</r>", "at the top level"},
+        {"< />", "self-closing"},
+        {"<r><_text>x</_text></r>", "may not be named \"_text\""},
+        {"<r><_name /></r>", "may not be named \"_name\""},
+        {"<r sid=\"1\"><@sid /></r>", "name of an attribute"},
+        {deep, "nested deeper than 256"},
+    };
+    for (const Case& c : cases) {
+        game::XMLParseResult result = XMLParser::TryParse(c.document);
+        EXPECT_FALSE(result.ok()) << c.document;
+        EXPECT_NE(result.error.find(c.fragment), std::string::npos) << result.error;
+        EXPECT_EQ(result.root.size(), 1u);  // an empty document: only "_text"
+    }
+    engine::ScopedLogCapture log;
+    XMLNode empty = XMLParser::Parse("<r>\n</r>\n</r>");
+    EXPECT_TRUE(log.Contains("XML error at line 3", engine::LogLevel::Error));
+    EXPECT_FALSE(empty.Contains("r"));
+}
+
+TEST(XMLParser, HostileInputStaysBounded) {
+    engine::ScopedLogCapture log;
+    // Unterminated constructs end the document quietly apart from a warning.
+    for (const char* text : {"<r>a<!-- never closed", "<r>a<![CDATA[ never closed", "<?xml"}) {
+        game::XMLParseResult result = XMLParser::TryParse(text);
+        EXPECT_TRUE(result.ok()) << text;
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3u);
+
+    // A huge attribute value and thousands of distinct attributes and child names on one node.
+    std::string big = "<r v=\"" + std::string(1 << 20, 'x') + "\"";
+    for (int i = 0; i < 20000; ++i)
+        big += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+    big += ">";
+    for (int i = 0; i < 20000; ++i)
+        big += "<c" + std::to_string(i) + " />";
+    big += "</r>";
+    XMLNode doc = ParseOk(big);
+    const XMLNode* r = doc.GetNode("r>0");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->GetValue("@v")->size(), std::size_t{1} << 20);
+    EXPECT_EQ(ValueOf(*r, "@a19999"), "19999");
+    EXPECT_NE(r->GetNodeList("c12345"), nullptr);
+    EXPECT_EQ(r->size(), 2u + 1u + 20000u + 20000u);
+}
+
+TEST(XMLNode, PathResolution) {
+    XMLNode doc = ParseOk("<r><e id=\"0\" /><e id=\"1\">t</e></r>");
+    EXPECT_EQ(doc.GetNodeList("r>0>e")->size(), 2u);
+    EXPECT_EQ(doc.GetNode("r>0>e>1")->text(), "t");
+    EXPECT_EQ(ValueOf(doc, "r>0>e>1>@id"), "1");
+    EXPECT_EQ(doc.GetNode("r>0>e"), nullptr);      // a list, not a node
+    EXPECT_EQ(doc.GetNodeList("r>0>x"), nullptr);  // no such key
+    EXPECT_EQ(doc.GetValue(""), std::nullopt);
+
+    engine::ScopedLogCapture log;
+    EXPECT_EQ(doc.GetNode("r>0>e>2"), nullptr);
+    EXPECT_TRUE(log.Contains("beyond a list of 2", engine::LogLevel::Error));
+    EXPECT_EQ(doc.GetNode("r>first"), nullptr);
+    EXPECT_TRUE(log.Contains("bad list index \"first\"", engine::LogLevel::Error));
+    // A path that runs into a text stops there and yields that text.
+    EXPECT_EQ(ValueOf(doc, "r>0>e>1>@id>more"), "1");
+    EXPECT_TRUE(
+        log.Contains("xml path search truncated. Wanted: r>0>e>1>@id>more got: >r>0>e>1>@id"));
+}
+
+TEST(XMLNode, ValuesOutliveTheirDocument) {
+    XMLNode kept;
+    std::optional<XMLNode> popped;
+    {
+        XMLNode doc = ParseOk("<r><e>first</e><e>second</e></r>");
+        kept = *doc.GetNode("r>0>e>0");
+        XMLNodeList list = *doc.GetNodeList("r>0>e");
+        popped = list.Pop();
+        EXPECT_EQ(list.size(), 1u);
+    }
+    EXPECT_EQ(kept.text(), "first");
+    ASSERT_TRUE(popped);
+    EXPECT_EQ(popped->text(), "second");
+
+    XMLNodeList list;
+    EXPECT_EQ(list.Pop(), std::nullopt);
+    XMLNode made;
+    made.Set("_text", std::string("made by hand"));
+    made.Set("@on", true);
+    list.Push(made);
+    kept.List("extra").Push(std::move(made));
+    EXPECT_EQ(ValueOf(kept, "extra>0>_text"), "made by hand");
+    EXPECT_TRUE(kept.GetNode("extra>0") != nullptr && *kept.GetNode("extra>0") == list[0]);
+}
