@@ -51,6 +51,31 @@ struct TransformFields {
     }
 };
 
+// A JSON number that is a whole number within int's range (1.0 counts, 1.5 does not).
+bool ToInt(const Json& j, int& out) {
+    if (j.is_number_unsigned()) {
+        if (j.get<unsigned long long>() > static_cast<unsigned long long>(INT32_MAX))
+            return false;
+        out = static_cast<int>(j.get<unsigned long long>());
+        return true;
+    }
+    if (j.is_number_integer()) {
+        const long long v = j.get<long long>();
+        if (v < INT32_MIN || v > INT32_MAX)
+            return false;
+        out = static_cast<int>(v);
+        return true;
+    }
+    if (j.is_number_float()) {
+        const double d = j.get<double>();
+        if (!(d >= INT32_MIN && d <= INT32_MAX) || d != static_cast<double>(static_cast<int>(d)))
+            return false;
+        out = static_cast<int>(d);
+        return true;
+    }
+    return false;
+}
+
 // What one file load is doing: its name, its errors, the references to resolve at its end.
 struct LoadContext {
     std::string file;
@@ -96,12 +121,7 @@ class JsonFieldReader final : public FieldVisitor {
     }
     void Visit(std::string_view n, int& v) override {
         if (const Json* j = Get(n)) {
-            if (j->is_number_integer() && j->get<long long>() >= INT32_MIN &&
-                j->get<long long>() <= INT32_MAX)
-                v = j->get<int>();
-            else if (j->is_number_float() && j->get<double>() == static_cast<int>(j->get<double>()))
-                v = static_cast<int>(j->get<double>());
-            else
+            if (!ToInt(*j, v))
                 Wrong(n, *j, "an integer");
         }
     }
@@ -207,9 +227,7 @@ class JsonFieldReader final : public FieldVisitor {
                     return;
                 }
             ctx_.Error(PathOf(n), "unknown value '" + s + "'");
-        } else if (j->is_number_integer()) {
-            v = j->get<int>();
-        } else {
+        } else if (!ToInt(*j, v)) {
             Wrong(n, *j, "a name or an integer");
         }
     }
@@ -336,7 +354,7 @@ struct ObjectLoader::Impl {
     static std::shared_ptr<const Json> ParseText(std::string_view text, std::string& error) {
         try {
             return std::make_shared<const Json>(Json::parse(text));
-        } catch (const Json::parse_error& e) {
+        } catch (const Json::exception& e) {
             error = std::string("broken JSON: ") + e.what();
             return nullptr;
         }
@@ -396,8 +414,9 @@ struct ObjectLoader::Impl {
         str("name", [&](std::string s) { o->SetName(std::move(s)); });
         str("tag", [&](std::string s) { o->SetTag(std::move(s)); });
         if (auto it = j.find("layer"); it != j.end()) {
-            if (it->is_number_integer() && it->get<long long>() >= 0 && it->get<long long>() <= 31)
-                o->SetLayer(it->get<int>());
+            int layer = -1;
+            if (ToInt(*it, layer) && layer >= 0 && layer <= 31)
+                o->SetLayer(layer);
             else
                 ctx.Error(path + "/layer", "expected an integer 0..31, got " + it->dump());
         }

@@ -29,7 +29,7 @@ void Preferences::Load() {
     Json j;
     try {
         j = Json::parse(r.data);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
         return broken(e.what());
     }
     if (!j.is_object())

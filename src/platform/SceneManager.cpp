@@ -21,7 +21,7 @@ bool SceneManager::LoadBuildList(std::string_view path) {
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(r.data);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         Log::Error(std::string(path) + ": /: broken JSON: " + e.what());
         return false;
     }

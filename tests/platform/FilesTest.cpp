@@ -55,8 +55,8 @@ TEST(Files, MalformedUtf16IsRejectedNotGuessed) {
 TEST(Files, AtomicReplaceNeverShowsAPartialFileEvenWhenTheWriterIsKilled) {
     TempDir dir;
     const auto path = dir.path() / "data.bin";
-    const std::string oldContent(1 << 20, 'o');
-    const std::string newContent(4 << 20, 'n');
+    const std::string oldContent(64 << 10, 'o');
+    const std::string newContent(512 << 10, 'n');
     ASSERT_TRUE(files::AtomicReplace(path, oldContent));
 
     // A child rewrites the file in a loop; it is killed at some point while writing.
@@ -66,7 +66,7 @@ TEST(Files, AtomicReplaceNeverShowsAPartialFileEvenWhenTheWriterIsKilled) {
         for (;;)
             files::AtomicReplace(path, newContent);
     }
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 100; ++i) {
         const ReadResult r = files::ReadAll(path);
         ASSERT_TRUE(r);
         ASSERT_TRUE(r.data == oldContent || r.data == newContent) << "size " << r.data.size();

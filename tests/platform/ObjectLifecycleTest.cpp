@@ -33,8 +33,8 @@ bool Has(const Journal& j, const std::string& entry) {
 }  // namespace
 
 TEST(Lifecycle, HooksRunInFrameOrderAndStartComesOnce) {
+    Journal j;  // outlives the engine, whose teardown still reports OnDisable and OnDestroy
     TestEngine t;
-    Journal j;
     t.engine().time().SetFixedDeltaTime(1.0f / 60.0f);
     SceneObject& o = t.world().CreateObject("o");
     // Awake and OnEnable are due at creation; the component was added after them, so they
@@ -50,8 +50,8 @@ TEST(Lifecycle, HooksRunInFrameOrderAndStartComesOnce) {
 }
 
 TEST(Lifecycle, AwakeAndEnableAtCreationDestroyAtEndOfFrame) {
+    Journal j;  // outlives the engine, whose teardown still reports OnDisable and OnDestroy
     TestEngine t;
-    Journal j;
     SceneObject& o = t.world().CreateObject("o");
     Add(o, j);
     t.Frames(1);
@@ -68,8 +68,8 @@ TEST(Lifecycle, AwakeAndEnableAtCreationDestroyAtEndOfFrame) {
 }
 
 TEST(Lifecycle, InactiveParentDeactivatesSubtreeAndDelaysAwake) {
+    Journal j;  // outlives the engine, whose teardown still reports OnDisable and OnDestroy
     TestEngine t;
-    Journal j;
     SceneObject& parent = t.world().CreateObject("parent");
     SceneObject& child = t.world().CreateObject("child", &parent);
     parent.SetActive(false);
@@ -94,8 +94,8 @@ TEST(Lifecycle, InactiveParentDeactivatesSubtreeAndDelaysAwake) {
 }
 
 TEST(Lifecycle, DisabledComponentGetsNoUpdatesButKeepsItsObjectActive) {
+    Journal j;  // outlives the engine, whose teardown still reports OnDisable and OnDestroy
     TestEngine t;
-    Journal j;
     SceneObject& o = t.world().CreateObject("o");
     Recorder& r = Add(o, j);
     r.SetEnabled(false);
@@ -110,8 +110,8 @@ TEST(Lifecycle, DisabledComponentGetsNoUpdatesButKeepsItsObjectActive) {
 }
 
 TEST(Lifecycle, ComponentsAddedDuringUpdateStartNextFrame) {
+    Journal j;  // outlives the engine, whose teardown still reports OnDisable and OnDestroy
     TestEngine t;
-    Journal j;
     t.world().CreateObject("s").AddComponent<Spawner>().j = &j;
     t.Frames(1);
     EXPECT_TRUE(j.empty())
