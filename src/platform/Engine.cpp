@@ -60,10 +60,14 @@ Engine::Engine(EngineConfig config, EngineBackends backends)
 }
 
 Engine::~Engine() {
-    // Components may still reach the engine while they are torn down.
+    // Components may still reach the engine (and its services) while they are torn down.
     scenes_.reset();
     world_.reset();
     loader_.reset();
+    // Services go last, newest first.
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it)
+        services_.erase(typeid(**it));
+    serviceOrder_.clear();
     if (CurrentEngine() == this)
         CurrentEngine() = previous_;
 }
@@ -147,6 +151,8 @@ void Engine::Step(float unscaledDeltaTime) {
     input_.BeginFrame(time_.unscaledDeltaTime(), events_, appEvents_);
     for (AppEvent e : appEvents_)
         SendApplicationEvent(e);
+    for (std::size_t i = 0; i < serviceOrder_.size(); ++i)
+        serviceOrder_[i]->OnFrameStart(*this);
     gestures_.Process(input_);
 
     // 2. Fixed steps.
@@ -179,6 +185,9 @@ void Engine::Step(float unscaledDeltaTime) {
     if (guiPass_)
         guiPass_->EndPass();
 
+    for (std::size_t i = 0; i < serviceOrder_.size(); ++i)
+        serviceOrder_[i]->OnBeforeRender(*this);
+
     // 6. Rendering.
     if (backends_.audio)
         backends_.audio->Update(time_.unscaledDeltaTime());
@@ -188,6 +197,8 @@ void Engine::Step(float unscaledDeltaTime) {
     world_->FlushDestroyed();
     scenes_->ProcessPending();
     input_.SetScreenSize(backends_.video->width(), backends_.video->height());
+    for (std::size_t i = 0; i < serviceOrder_.size(); ++i)
+        serviceOrder_[i]->OnFrameEnd(*this);
 }
 
 }  // namespace engine

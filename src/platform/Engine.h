@@ -6,12 +6,16 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Backends.h"
 #include "platform/Clock.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Device.h"
+#include "platform/EngineService.h"
 #include "platform/Gestures.h"
 #include "platform/Input.h"
 #include "platform/ObjectLoader.h"
@@ -78,6 +82,30 @@ class Engine {
     DeviceBackend* deviceBackend() { return backends_.device.get(); }
     const EngineConfig& config() const { return config_; }
 
+    // The engine's instance of a service, made on first use (T needs a constructor taking
+    // Engine&, or a default one).
+    template <class T>
+    T& Service() {
+        static_assert(std::is_base_of_v<EngineService, T>);
+        auto it = services_.find(typeid(T));
+        if (it != services_.end())
+            return static_cast<T&>(*it->second);
+        std::unique_ptr<T> made;
+        if constexpr (std::is_constructible_v<T, Engine&>)
+            made = std::make_unique<T>(*this);
+        else
+            made = std::make_unique<T>();
+        T& ref = *made;
+        serviceOrder_.push_back(&ref);
+        services_.emplace(typeid(T), std::move(made));
+        return ref;
+    }
+    template <class T>
+    T* FindService() {
+        auto it = services_.find(typeid(T));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
     // The local date and time.
     DateTime Now() const { return clock_->Now(); }
     void SetClock(std::unique_ptr<Clock> clock);
@@ -122,6 +150,8 @@ class Engine {
     bool quitDelivered_ = false;
     bool paused_ = false;
     Engine* previous_ = nullptr;
+    std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
+    std::vector<EngineService*> serviceOrder_;
 };
 
 }  // namespace engine
