@@ -1,0 +1,36 @@
+#include "platform/image/Texture.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Texture::Texture(std::string name, int width, int height) : name_(std::move(name)) {
+    Resize(width, height);
+}
+
+void Texture::Assign(int width, int height, std::vector<std::uint8_t> rgba) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    rgba.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+    pixels_ = std::move(rgba);
+    ++revision_;
+}
+
+void Texture::Resize(int width, int height) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+    ++revision_;
+}
+
+std::uint32_t Texture::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return 0;
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                           static_cast<std::size_t>(x)) *
+                          4;
+    return (std::uint32_t{pixels_[i]} << 24) | (std::uint32_t{pixels_[i + 1]} << 16) |
+           (std::uint32_t{pixels_[i + 2]} << 8) | std::uint32_t{pixels_[i + 3]};
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// An RGBA picture in memory (8 bits per channel, rows from the top). Shared by the GUI, the
+// canvas UI and materials; the window backend uploads it when `revision` changes.
+class Texture {
+  public:
+    Texture() = default;
+    Texture(std::string name, int width, int height);
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::span<const std::uint8_t> pixels() const { return pixels_; }
+    std::span<std::uint8_t> mutablePixels() {
+        ++revision_;
+        return pixels_;
+    }
+    std::uint64_t revision() const { return revision_; }
+
+    // Replaces size and pixels; `rgba` holds width * height * 4 bytes.
+    void Assign(int width, int height, std::vector<std::uint8_t> rgba);
+    void Resize(int width, int height);         // cleared to transparent black
+    std::uint32_t PixelAt(int x, int y) const;  // 0xRRGGBBAA; 0 outside
+
+  private:
+    std::string name_;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t revision_ = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine
