@@ -25,6 +25,13 @@ std::optional<XMLNode> XMLNodeList::Pop() {
     return last;
 }
 
+std::size_t XMLNodeList::size() const {
+    return nodes_.size();
+}
+bool XMLNodeList::empty() const {
+    return nodes_.empty();
+}
+
 const XMLNode* XMLNodeList::At(std::size_t index) const {
     return index < nodes_.size() ? &nodes_[index] : nullptr;
 }

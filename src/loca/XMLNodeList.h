@@ -23,8 +23,8 @@ class XMLNodeList {
     // Removes and returns the last node; none when the list is empty.
     std::optional<XMLNode> Pop();
 
-    std::size_t size() const { return nodes_.size(); }
-    bool empty() const { return nodes_.empty(); }
+    std::size_t size() const;
+    bool empty() const;
     // The node at `index`, or null when the index is past the end.
     const XMLNode* At(std::size_t index) const;
     XMLNode* At(std::size_t index);
