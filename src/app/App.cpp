@@ -7,9 +7,13 @@
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/MergedInput.h"
 #include "platform/Script.h"
 #include "platform/Trace.h"
 #include "platform/backends/headless/HeadlessBackend.h"
+#ifdef PUP_HAVE_SDL
+#include "platform/backends/sdl/SdlWindow.h"
+#endif
 
 #ifndef PUP_DEFAULT_DATA_DIR
 #define PUP_DEFAULT_DATA_DIR "assets"
@@ -83,18 +87,42 @@ int Run(const Options& options) {
         return Fail(kExitBadArguments,
                     "option --save-dir: cannot create '" + saveDir.string() + "'");
 
-    if (!options.headless)
+    std::unique_ptr<engine::VideoBackend> video;
+    engine::InputSource* windowInput = nullptr;
+#ifdef PUP_HAVE_SDL
+    engine::SdlWindow* window = nullptr;
+#endif
+    if (options.headless) {
+        video = std::make_unique<engine::HeadlessVideo>(options.width, options.height);
+    } else {
+#ifdef PUP_HAVE_SDL
+        std::string error;
+        auto opened =
+            engine::DisplayAvailable()
+                ? engine::SdlWindow::Open({options.width, options.height, "Pupteria", true}, error)
+                : nullptr;
+        if (!opened)
+            return Fail(kExitBadArguments,
+                        "No display found" + (error.empty() ? std::string() : " (" + error + ")") +
+                            "; run with --headless to play without a window");
+        window = opened.get();
+        windowInput = opened.get();
+        video = std::move(opened);
+#else
         return Fail(kExitBadArguments,
-                    "No display found (this build has no window backend yet); run with --headless");
-
-    auto video = std::make_unique<engine::HeadlessVideo>(options.width, options.height);
+                    "No display found (this build has no window backend); run with --headless");
+#endif
+    }
     engine::VideoBackend* videoPtr = video.get();
-    std::unique_ptr<engine::InputSource> input;
+
+    auto input = std::make_unique<engine::MergedInput>();
+    if (windowInput)
+        input->Add(*windowInput, false);
     engine::ScriptInput* script = nullptr;
-    if (!actions.empty() || !options.script.empty()) {
+    if (!options.script.empty()) {
         auto s = std::make_unique<engine::ScriptInput>(std::move(actions));
         script = s.get();
-        input = std::move(s);
+        input->Add(std::move(s), true);
     }
 
     engine::EngineConfig config;
@@ -128,13 +156,24 @@ int Run(const Options& options) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     const float step = 1.0f / static_cast<float>(options.fps);
-    // Without a frame count: a script runs to its end, otherwise ten seconds of play.
-    const long long limit = options.frames ? *options.frames : script ? -1 : 10LL * options.fps;
+    // Headless without a frame count: a script runs to its end, otherwise ten seconds of play.
+    // A window plays until it is closed (or the frame count or the script ends).
+    long long limit = -1;
+    if (options.frames)
+        limit = *options.frames;
+    else if (options.headless && !script)
+        limit = 10LL * options.fps;
     for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
         if (g_stop || eng.quitRequested())
             break;
-        if (limit < 0 && script->finished())
+        if (!options.frames && script && script->finished())
             break;
+#ifdef PUP_HAVE_SDL
+        if (window) {
+            eng.Step(static_cast<float>(window->TakeFrameTime()));
+            continue;
+        }
+#endif
         eng.Step(step);
     }
     eng.Quit();

@@ -1,0 +1,22 @@
+#include "platform/backends/sdl/GlFunctions.h"
+
+namespace engine::gl {
+
+#define PUP_GL_DEFINE(type, name) type name = nullptr;
+PUP_GL_FUNCTIONS(PUP_GL_DEFINE)
+#undef PUP_GL_DEFINE
+
+bool Load(void* (*getProc)(const char*), const char** missing) {
+#define PUP_GL_LOAD(type, name)                         \
+    name = reinterpret_cast<type>(getProc("gl" #name)); \
+    if (!name) {                                        \
+        if (missing)                                    \
+            *missing = "gl" #name;                      \
+        return false;                                   \
+    }
+    PUP_GL_FUNCTIONS(PUP_GL_LOAD)
+#undef PUP_GL_LOAD
+    return true;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,249 @@
+#include "platform/backends/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/Log.h"
+#include "platform/backends/sdl/GlFunctions.h"
+#include "platform/backends/sdl/GlRenderer.h"
+#include "platform/backends/sdl/PngWriter.h"
+
+namespace engine {
+
+struct SdlWindow::Handles {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    Uint64 lastCounter = 0;
+    ~Handles() {
+        if (context)
+            SDL_GL_DeleteContext(context);
+        if (window)
+            SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+};
+
+namespace {
+
+Key KeyFor(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_MENU:
+        case SDLK_APPLICATION:
+        case SDLK_m:
+            return code == SDLK_m ? Key::M : Key::Menu;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_F11:
+            return Key::F11;
+        default:
+            break;
+    }
+    if (code >= SDLK_0 && code <= SDLK_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
+    if (code >= SDLK_a && code <= SDLK_z)
+        return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    return Key::None;
+}
+
+void* GetProc(const char* name) {
+    return SDL_GL_GetProcAddress(name);
+}
+
+}  // namespace
+
+bool DisplayAvailable() {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!display || !*display) && (!wayland || !*wayland))
+        return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowConfig& config, std::string& error) {
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display found (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    w->sdl_ = std::make_unique<Handles>();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    w->sdl_->window =
+        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         config.width, config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (!w->sdl_->window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    w->sdl_->context = SDL_GL_CreateContext(w->sdl_->window);
+    if (!w->sdl_->context) {
+        error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
+        return nullptr;
+    }
+    const char* missing = nullptr;
+    if (!gl::Load(&GetProc, &missing)) {
+        error = std::string("OpenGL function missing: ") + (missing ? missing : "?");
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
+    w->renderer_ = std::make_unique<GlRenderer>();
+    if (!w->renderer_->Init(error))
+        return nullptr;
+    SDL_GL_GetDrawableSize(w->sdl_->window, &w->width_, &w->height_);
+    w->sdl_->lastCounter = SDL_GetPerformanceCounter();
+    Log::Info(std::string("Window open: ") + std::to_string(w->width_) + "x" +
+              std::to_string(w->height_) + ", " +
+              reinterpret_cast<const char*>(gl::GetString(GL_RENDERER)));
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    renderer_.reset();  // GL objects go while the context still exists
+    sdl_.reset();
+}
+
+double SdlWindow::TakeFrameTime() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double seconds = static_cast<double>(now - sdl_->lastCounter) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    sdl_->lastCounter = now;
+    return seconds;
+}
+
+void SdlWindow::ToggleFullscreen() {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(sdl_->window, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlWindow::Poll(double, std::int64_t, std::vector<InputEvent>& out) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                out.push_back(AppEvent::Quit);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        out.push_back(AppEvent::FocusLost);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        out.push_back(AppEvent::FocusGained);
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        out.push_back(AppEvent::Pause);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        out.push_back(AppEvent::Resume);
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        SDL_GL_GetDrawableSize(sdl_->window, &width_, &height_);
+                        out.push_back(Resized{width_, height_});
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                    break;
+                mouseDown_ = true;
+                out.push_back(PointerDown{
+                    0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID)
+                    break;
+                out.push_back(PointerMove{
+                    0, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+                    !mouseDown_)
+                    break;
+                mouseDown_ = false;
+                out.push_back(
+                    PointerUp{0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // Touch fingers come after the mouse's finger 0; positions are normalised.
+                const int finger = 1 + static_cast<int>(e.tfinger.fingerId % 15);
+                const Vec2 p{e.tfinger.x * static_cast<float>(width_),
+                             e.tfinger.y * static_cast<float>(height_)};
+                if (e.type == SDL_FINGERDOWN)
+                    out.push_back(PointerDown{finger, p});
+                else if (e.type == SDL_FINGERMOTION)
+                    out.push_back(PointerMove{finger, p});
+                else
+                    out.push_back(PointerUp{finger, p});
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (e.key.repeat)
+                    break;
+                const Key k = KeyFor(e.key.keysym.sym);
+                if (k == Key::F11 && e.type == SDL_KEYDOWN)
+                    ToggleFullscreen();
+                if (k == Key::None)
+                    break;
+                if (e.type == SDL_KEYDOWN)
+                    out.push_back(KeyDown{k});
+                else
+                    out.push_back(KeyUp{k});
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+void SdlWindow::RenderFrame(World& world) {
+    renderer_->Render(world, width_, height_);
+    // Screenshots are read from the finished frame before it is shown.
+    for (const auto& file : pendingShots_) {
+        const auto pixels = renderer_->ReadPixels(width_, height_);
+        std::string error;
+        if (!WritePng(file, width_, height_, pixels, error))
+            Log::Error("Screenshot '" + file.string() + "': " + error);
+        else
+            Log::Info("Screenshot written: " + file.string());
+    }
+    pendingShots_.clear();
+    SDL_GL_SwapWindow(sdl_->window);
+}
+
+bool SdlWindow::SaveScreenshot(const std::filesystem::path& file) {
+    pendingShots_.push_back(file);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Backends.h"
+
+namespace engine {
+
+class GlRenderer;
+
+struct WindowConfig {
+    int width = 1280;
+    int height = 720;
+    std::string title = "Pupteria";
+    bool vsync = true;
+};
+
+// The game's window: an SDL2 window with an OpenGL 3.3 core context. It is the video backend
+// (draws each frame, takes screenshots) and the input source (mouse as finger 0, touches,
+// keys, focus and quit).
+class SdlWindow final : public VideoBackend, public InputSource {
+  public:
+    // Null (with `error` set) when there is no display or no OpenGL 3.3.
+    static std::unique_ptr<SdlWindow> Open(const WindowConfig& config, std::string& error);
+    ~SdlWindow() override;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void RenderFrame(World& world) override;
+    bool SaveScreenshot(const std::filesystem::path& file) override;
+
+    void Poll(double time, std::int64_t frame, std::vector<InputEvent>& out) override;
+
+    // Seconds since the previous call (real time), for the frame loop.
+    double TakeFrameTime();
+    void ToggleFullscreen();
+
+  private:
+    SdlWindow() = default;
+    struct Handles;
+    std::unique_ptr<Handles> sdl_;
+    std::unique_ptr<GlRenderer> renderer_;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::filesystem::path> pendingShots_;
+    bool fullscreen_ = false;
+    bool mouseDown_ = false;
+};
+
+// True when a window can be opened (a display is reachable).
+bool DisplayAvailable();
+
+}  // namespace engine
