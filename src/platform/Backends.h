@@ -30,6 +30,8 @@ class InputSource {
     virtual void Poll(double time, std::int64_t frame, std::vector<InputEvent>& out) = 0;
     // True once the source has nothing more to say and wants the run to end.
     virtual bool finished() const { return false; }
+    // Output back to the devices at the end of each frame (gamepad rumble).
+    virtual void Feedback(const Input&) {}
 };
 
 // Plays sound. The headless backend only advances positions and records what started.

@@ -197,6 +197,7 @@ void Engine::Step(float unscaledDeltaTime) {
     world_->FlushDestroyed();
     scenes_->ProcessPending();
     input_.SetScreenSize(backends_.video->width(), backends_.video->height());
+    backends_.input->Feedback(input_);
     for (std::size_t i = 0; i < serviceOrder_.size(); ++i)
         serviceOrder_[i]->OnFrameEnd(*this);
 }

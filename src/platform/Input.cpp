@@ -74,6 +74,11 @@ void Input::BeginFrame(float deltaTime, const std::vector<InputEvent>& events,
     pressed_.fill(false);
     released_.fill(false);
     mouseDown_ = mouseUp_ = false;
+    pointerDelta_ = {0, 0};
+    for (auto& p : pads_) {
+        p.pressed.fill(false);
+        p.released.fill(false);
+    }
 
     // Touches that ended last frame are gone; the others carry on as stationary.
     std::erase_if(touches_, [](const Touch& t) {
@@ -108,8 +113,10 @@ void Input::BeginFrame(float deltaTime, const std::vector<InputEvent>& events,
             }
         } else if (const auto* m = std::get_if<PointerMove>(&e)) {
             const Vec2 p = WindowToTouch(m->position);
-            if (m->finger == 0)
+            if (m->finger == 0) {
+                pointerDelta_ += p - mousePosition_;
                 mousePosition_ = p;
+            }
             for (Touch& t : touches_)
                 if (t.fingerId == m->finger && t.phase != TouchPhase::Ended) {
                     t.deltaPosition += p - t.position;
@@ -148,8 +155,162 @@ void Input::BeginFrame(float deltaTime, const std::vector<InputEvent>& events,
             SetScreenSize(r->width, r->height);
         } else if (const auto* app = std::get_if<AppEvent>(&e)) {
             appEvents.push_back(*app);
+        } else if (const auto* c = std::get_if<GamepadConnected>(&e)) {
+            if (c->pad >= 0 && c->pad < kMaxGamepads) {
+                GamepadState& pad = pads_[static_cast<std::size_t>(c->pad)];
+                pad = GamepadState{};
+                pad.connected = true;
+                pad.name = c->name;
+            }
+        } else if (const auto* dc = std::get_if<GamepadDisconnected>(&e)) {
+            if (dc->pad >= 0 && dc->pad < kMaxGamepads)
+                pads_[static_cast<std::size_t>(dc->pad)] = GamepadState{};
+        } else if (const auto* ax = std::get_if<GamepadAxis>(&e)) {
+            if (ax->pad >= 0 && ax->pad < kMaxGamepads && ax->axis >= 0 &&
+                ax->axis < GamepadState::kAxes)
+                pads_[static_cast<std::size_t>(ax->pad)].axes[static_cast<std::size_t>(ax->axis)] =
+                    std::clamp(ax->value, -1.0f, 1.0f);
+        } else if (const auto* bt = std::get_if<GamepadButton>(&e)) {
+            if (bt->pad >= 0 && bt->pad < kMaxGamepads && bt->button >= 0 &&
+                bt->button < GamepadState::kButtons) {
+                GamepadState& pad = pads_[static_cast<std::size_t>(bt->pad)];
+                const auto b = static_cast<std::size_t>(bt->button);
+                if (bt->down && !pad.buttons[b])
+                    pad.pressed[b] = true;
+                if (!bt->down && pad.buttons[b])
+                    pad.released[b] = true;
+                pad.buttons[b] = bt->down;
+            }
         }
     }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+const GamepadState& Input::gamepad(int pad) const {
+    static const GamepadState kNone{};
+    return pad >= 0 && pad < kMaxGamepads ? pads_[static_cast<std::size_t>(pad)] : kNone;
+}
+
+std::vector<std::string> Input::joystickNames() const {
+    std::vector<std::string> names;
+    for (const auto& p : pads_)
+        names.push_back(p.connected ? p.name : std::string());
+    while (!names.empty() && names.back().empty())
+        names.pop_back();
+    return names;
+}
+
+namespace {
+// A small decimal after `prefix`, or -1.
+int NumberAfter(std::string_view name, std::string_view prefix) {
+    if (name.substr(0, prefix.size()) != prefix)
+        return -1;
+    const std::string_view rest = name.substr(prefix.size());
+    if (rest.empty() || rest.size() > 3)
+        return -1;
+    int n = 0;
+    for (char c : rest) {
+        if (c < '0' || c > '9')
+            return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+// "joystick axis x" -> 0, "y" -> 1, "joystick axis N" -> N - 1 (names count from 1); -1 if none.
+int AxisIndex(std::string_view name) {
+    if (name == "joystick axis x")
+        return 0;
+    if (name == "joystick axis y")
+        return 1;
+    const int n = NumberAfter(name, "joystick axis ");
+    return n < 3 || n - 1 >= GamepadState::kAxes ? -1 : n - 1;
+}
+int ButtonIndex(std::string_view name) {
+    const int n = NumberAfter(name, "joystick button ");
+    return n >= GamepadState::kButtons ? -1 : n;
+}
+const GamepadState* FirstPad(const std::array<GamepadState, Input::kMaxGamepads>& pads) {
+    for (const auto& p : pads)
+        if (p.connected)
+            return &p;
+    return nullptr;
+}
+}  // namespace
+
+float Input::GetAxis(std::string_view name) const {
+    const GamepadState* pad = FirstPad(pads_);
+    auto stick = [&](int axis) { return pad ? pad->axes[static_cast<std::size_t>(axis)] : 0.0f; };
+    auto keys = [&](Key minus1, Key minus2, Key plus1, Key plus2) {
+        float v = 0;
+        if (GetKey(minus1) || GetKey(minus2))
+            v -= 1;
+        if (GetKey(plus1) || GetKey(plus2))
+            v += 1;
+        return v;
+    };
+    if (name == "Horizontal") {
+        const float k = keys(Key::Left, Key::A, Key::Right, Key::D);
+        return k != 0 ? k : std::clamp(stick(0) + stick(5), -1.0f, 1.0f);
+    }
+    if (name == "Vertical") {
+        const float k = keys(Key::Down, Key::S, Key::Up, Key::W);
+        return k != 0 ? k : std::clamp(-stick(1) + stick(6), -1.0f, 1.0f);
+    }
+    if (name == "Mouse X")
+        return pointerDelta_.x;
+    if (name == "Mouse Y")
+        return pointerDelta_.y;
+    if (const int a = AxisIndex(name); a >= 0)
+        return stick(a);
+    return 0;
+}
+
+namespace {
+// One of the three button readings (held, pressed, released) by name.
+template <class KeyTest, class PadTest>
+bool NamedButton(std::string_view name, KeyTest key, PadTest padButton) {
+    if (name == "Submit")
+        return key(Key::Return) || key(Key::Space) || padButton(0);
+    if (name == "Cancel")
+        return key(Key::Escape) || padButton(1);
+    if (const int b = ButtonIndex(name); b >= 0)
+        return padButton(b);
+    return false;
+}
+}  // namespace
+
+bool Input::GetButton(std::string_view name) const {
+    const GamepadState* pad = FirstPad(pads_);
+    return NamedButton(
+        name, [&](Key k) { return GetKey(k); },
+        [&](int b) { return pad && pad->buttons[static_cast<std::size_t>(b)]; });
+}
+
+bool Input::GetButtonDown(std::string_view name) const {
+    const GamepadState* pad = FirstPad(pads_);
+    return NamedButton(
+        name, [&](Key k) { return GetKeyDown(k); },
+        [&](int b) { return pad && pad->pressed[static_cast<std::size_t>(b)]; });
+}
+
+bool Input::GetButtonUp(std::string_view name) const {
+    const GamepadState* pad = FirstPad(pads_);
+    return NamedButton(
+        name, [&](Key k) { return GetKeyUp(k); },
+        [&](int b) { return pad && pad->released[static_cast<std::size_t>(b)]; });
+}
+
+void Input::SetVibration(int pad, float low, float high) {
+    if (pad >= 0 && pad < kMaxGamepads)
+        vibration_[static_cast<std::size_t>(pad)] = {std::clamp(low, 0.0f, 1.0f),
+                                                     std::clamp(high, 0.0f, 1.0f)};
+}
+
+Vec2 Input::vibration(int pad) const {
+    return pad >= 0 && pad < kMaxGamepads ? vibration_[static_cast<std::size_t>(pad)] : Vec2{0, 0};
 }
 
 }  // namespace engine

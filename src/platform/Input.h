@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -104,9 +105,42 @@ struct Resized {
     int width;
     int height;
 };
+// Gamepads, laid out as the common twin-stick pad: axes 0 = left x, 1 = left y (down positive),
+// 3 = right x, 4 = right y, 5 = dpad x, 6 = dpad y (up positive), 8 = left trigger,
+// 9 = right trigger ("joystick axis x", "y", "4", "5", "6", "7", "9", "10" by name); buttons
+// 0 A, 1 B, 2 X, 3 Y, 4 left bumper, 5 right bumper, 6 back, 7 start, 8 left stick, 9 right stick.
+struct GamepadConnected {
+    int pad;
+    std::string name;
+};
+struct GamepadDisconnected {
+    int pad;
+};
+struct GamepadAxis {
+    int pad;
+    int axis;
+    float value;
+};
+struct GamepadButton {
+    int pad;
+    int button;
+    bool down;
+};
 enum class AppEvent { Pause, Resume, FocusLost, FocusGained, Quit };
-using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Accelerometer,
-                                Resized, AppEvent>;
+using InputEvent =
+    std::variant<PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Accelerometer, Resized,
+                 AppEvent, GamepadConnected, GamepadDisconnected, GamepadAxis, GamepadButton>;
+
+struct GamepadState {
+    static constexpr int kAxes = 12;
+    static constexpr int kButtons = 20;
+    bool connected = false;
+    std::string name;
+    std::array<float, kAxes> axes{};
+    std::array<bool, kButtons> buttons{};
+    std::array<bool, kButtons> pressed{};   // went down this frame
+    std::array<bool, kButtons> released{};  // went up this frame
+};
 
 // The input state of the current frame, built from backend events at the start of each frame.
 class Input {
@@ -128,6 +162,22 @@ class Input {
     bool GetMouseButtonUp() const { return mouseUp_; }
 
     Vec3 acceleration() const { return acceleration_; }
+
+    // Gamepads and the named axes and buttons of the input configuration: "Horizontal" and
+    // "Vertical" (arrows, WASD, the left stick; right and up positive), "Submit" (return, space,
+    // pad A), "Cancel" (escape, pad B), "Mouse X"/"Mouse Y" (pointer movement in pixels), and
+    // "joystick axis N" / "joystick button N" of the first connected pad. Unknown names read 0.
+    static constexpr int kMaxGamepads = 4;
+    const GamepadState& gamepad(int pad) const;
+    std::vector<std::string> joystickNames() const;  // "" for an empty slot, like the devices
+    float GetAxis(std::string_view name) const;
+    float GetAxisRaw(std::string_view name) const { return GetAxis(name); }
+    bool GetButton(std::string_view name) const;
+    bool GetButtonDown(std::string_view name) const;
+    bool GetButtonUp(std::string_view name) const;
+    // Rumble requests for the backend: strengths 0..1 of the low and high motor.
+    void SetVibration(int pad, float low, float high);
+    Vec2 vibration(int pad) const;
 
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
@@ -160,6 +210,9 @@ class Input {
     bool mouseDown_ = false;
     bool mouseUp_ = false;
     Vec3 acceleration_{0, -1, 0};
+    std::array<GamepadState, kMaxGamepads> pads_{};
+    std::array<Vec2, kMaxGamepads> vibration_{};
+    Vec2 pointerDelta_{0, 0};
     int width_ = 1280;
     int height_ = 720;
 };

@@ -20,6 +20,10 @@ class MergedInput final : public InputSource {
         for (auto& s : sources_)
             s.source->Poll(time, frame, out);
     }
+    void Feedback(const Input& input) override {
+        for (auto& s : sources_)
+            s.source->Feedback(input);
+    }
     bool finished() const override {
         bool any = false;
         for (const auto& s : sources_)

@@ -15,7 +15,14 @@ struct SdlWindow::Handles {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     Uint64 lastCounter = 0;
+    // Open game controllers by slot; the slot is the engine's pad index.
+    SDL_GameController* pads[Input::kMaxGamepads] = {};
+    SDL_JoystickID padIds[Input::kMaxGamepads] = {};
     ~Handles() {
+        for (SDL_GameController* pad : pads)
+            if (pad)
+                SDL_GameControllerClose(pad);
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         if (context)
             SDL_GL_DeleteContext(context);
         if (window)
@@ -111,6 +118,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowConfig& config, std::stri
         return nullptr;
     }
     SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Warning(std::string("Gamepads unavailable: ") + SDL_GetError());
     w->renderer_ = std::make_unique<GlRenderer>();
     if (!w->renderer_->Init(error))
         return nullptr;
@@ -205,6 +214,100 @@ void SdlWindow::Poll(double, std::int64_t, std::vector<InputEvent>& out) {
                     out.push_back(PointerUp{finger, p});
                 break;
             }
+            case SDL_CONTROLLERDEVICEADDED: {
+                int slot = 0;
+                while (slot < Input::kMaxGamepads && sdl_->pads[slot])
+                    ++slot;
+                if (slot == Input::kMaxGamepads)
+                    break;
+                SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which);
+                if (!pad)
+                    break;
+                sdl_->pads[slot] = pad;
+                sdl_->padIds[slot] = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+                const char* name = SDL_GameControllerName(pad);
+                out.push_back(GamepadConnected{slot, name ? name : "Gamepad"});
+                break;
+            }
+            case SDL_CONTROLLERDEVICEREMOVED:
+                for (int slot = 0; slot < Input::kMaxGamepads; ++slot)
+                    if (sdl_->pads[slot] && sdl_->padIds[slot] == e.cdevice.which) {
+                        SDL_GameControllerClose(sdl_->pads[slot]);
+                        sdl_->pads[slot] = nullptr;
+                        out.push_back(GamepadDisconnected{slot});
+                    }
+                break;
+            case SDL_CONTROLLERAXISMOTION: {
+                const int slot = PadSlot(e.caxis.which);
+                const float v = static_cast<float>(e.caxis.value) / 32767.0f;
+                int axis = -1;
+                switch (e.caxis.axis) {
+                    case SDL_CONTROLLER_AXIS_LEFTX:
+                        axis = 0;
+                        break;
+                    case SDL_CONTROLLER_AXIS_LEFTY:
+                        axis = 1;
+                        break;
+                    case SDL_CONTROLLER_AXIS_RIGHTX:
+                        axis = 3;
+                        break;
+                    case SDL_CONTROLLER_AXIS_RIGHTY:
+                        axis = 4;
+                        break;
+                    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+                        axis = 8;
+                        break;
+                    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+                        axis = 9;
+                        break;
+                    default:
+                        break;
+                }
+                if (slot >= 0 && axis >= 0)
+                    out.push_back(GamepadAxis{slot, axis, v});
+                break;
+            }
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP: {
+                const int slot = PadSlot(e.cbutton.which);
+                if (slot < 0)
+                    break;
+                const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+                // The d-pad is an axis pair in the pad layout.
+                switch (e.cbutton.button) {
+                    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                        out.push_back(GamepadAxis{slot, 5, down ? -1.0f : 0.0f});
+                        break;
+                    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                        out.push_back(GamepadAxis{slot, 5, down ? 1.0f : 0.0f});
+                        break;
+                    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                        out.push_back(GamepadAxis{slot, 6, down ? 1.0f : 0.0f});
+                        break;
+                    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                        out.push_back(GamepadAxis{slot, 6, down ? -1.0f : 0.0f});
+                        break;
+                    default: {
+                        static constexpr int kButtons[] = {0 /*A*/,
+                                                           1 /*B*/,
+                                                           2 /*X*/,
+                                                           3 /*Y*/,
+                                                           6 /*back*/,
+                                                           -1 /*guide*/,
+                                                           7 /*start*/,
+                                                           8 /*left stick*/,
+                                                           9 /*right stick*/,
+                                                           4 /*left shoulder*/,
+                                                           5 /*right shoulder*/};
+                        const int b = e.cbutton.button < std::size(kButtons)
+                                          ? kButtons[e.cbutton.button]
+                                          : -1;
+                        if (b >= 0)
+                            out.push_back(GamepadButton{slot, b, down});
+                    }
+                }
+                break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (e.key.repeat)
@@ -223,6 +326,24 @@ void SdlWindow::Poll(double, std::int64_t, std::vector<InputEvent>& out) {
             default:
                 break;
         }
+    }
+}
+
+int SdlWindow::PadSlot(int instanceId) const {
+    for (int slot = 0; slot < Input::kMaxGamepads; ++slot)
+        if (sdl_->pads[slot] && sdl_->padIds[slot] == instanceId)
+            return slot;
+    return -1;
+}
+
+void SdlWindow::Feedback(const Input& input) {
+    for (int slot = 0; slot < Input::kMaxGamepads; ++slot) {
+        if (!sdl_->pads[slot])
+            continue;
+        const Vec2 v = input.vibration(slot);
+        // Short pulses, renewed every frame while the game asks for them.
+        SDL_GameControllerRumble(sdl_->pads[slot], static_cast<Uint16>(v.x * 65535.0f),
+                                 static_cast<Uint16>(v.y * 65535.0f), 100);
     }
 }
 

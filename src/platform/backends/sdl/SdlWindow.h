@@ -36,6 +36,7 @@ class SdlWindow final : public VideoBackend, public InputSource {
     bool SaveScreenshot(const std::filesystem::path& file) override;
 
     void Poll(double time, std::int64_t frame, std::vector<InputEvent>& out) override;
+    void Feedback(const Input& input) override;
 
     // Seconds since the previous call (real time), for the frame loop.
     double TakeFrameTime();
@@ -43,6 +44,7 @@ class SdlWindow final : public VideoBackend, public InputSource {
 
   private:
     SdlWindow() = default;
+    int PadSlot(int instanceId) const;
     struct Handles;
     std::unique_ptr<Handles> sdl_;
     std::unique_ptr<GlRenderer> renderer_;
