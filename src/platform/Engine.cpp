@@ -65,8 +65,10 @@ Engine::~Engine() {
     world_.reset();
     loader_.reset();
     // Services go last, newest first.
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it)
-        services_.erase(typeid(**it));
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
+        EngineService& service = **it;
+        services_.erase(typeid(service));
+    }
     serviceOrder_.clear();
     if (CurrentEngine() == this)
         CurrentEngine() = previous_;
