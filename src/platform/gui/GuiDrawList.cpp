@@ -1,0 +1,32 @@
+#include "platform/gui/GuiDrawList.h"
+
+#include <algorithm>
+
+namespace engine {
+
+const GuiDrawCommand* GuiDrawList::FindText(std::string_view text) const {
+    for (const GuiDrawCommand& c : commands_)
+        if (c.kind == GuiCommandKind::Text && c.text == text)
+            return &c;
+    return nullptr;
+}
+
+const GuiDrawCommand* GuiDrawList::FindPicture(std::string_view textureName) const {
+    for (const GuiDrawCommand& c : commands_)
+        if (c.kind == GuiCommandKind::Picture && c.texture && c.texture->name() == textureName)
+            return &c;
+    return nullptr;
+}
+
+void GuiDrawList::Add(GuiDrawCommand command) {
+    command.order = static_cast<int>(commands_.size());
+    commands_.push_back(std::move(command));
+}
+
+void GuiDrawList::SortBackToFront() {
+    std::stable_sort(
+        commands_.begin(), commands_.end(),
+        [](const GuiDrawCommand& a, const GuiDrawCommand& b) { return a.depth > b.depth; });
+}
+
+}  // namespace engine
