@@ -148,6 +148,21 @@ TEST_F(GuiFixture, StyledButtonDrawsBackgroundThenContent) {
     EXPECT_EQ(c[3].rect, (Rect{180, 140, 40, 20}));      // own size, centred
     EXPECT_EQ(c[5].rect, (Rect{110, 127.5f, 180, 45}));  // shrunk to the width, same shape
     EXPECT_EQ(c[7].widget, GuiWidget::Label);
+    // Callers drawing a button's look without the button get the same picture.
+    EXPECT_EQ(gui.BackgroundPicture(style.normal), c[0].texture);
+    EXPECT_EQ(gui.BackgroundPicture(frame.normal)->name(), "bell frame 2");
+    EXPECT_EQ(gui.BackgroundPicture(GuiStyleState{}), nullptr);
+}
+
+TEST_F(GuiFixture, DrawingOutsideThePassIsIgnoredWithOneWarning) {
+    ScopedLogCapture log;
+    t.Frames(1);
+    gui.DrawTexture(r, Picture("late"));
+    EXPECT_FALSE(gui.Button(r, "late"));
+    gui.BeginPass();
+    gui.EndPass();
+    EXPECT_TRUE(gui.drawList().empty());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
 }
 
 TEST_F(GuiFixture, MissingPicturesDrawNothingAndFailedLoadsAreLoggedOnce) {

@@ -62,6 +62,7 @@ void GuiSystem::ResetState() {
 }
 
 void GuiSystem::BeginPass() {
+    inPass_ = true;
     ResetState();
     recording_.Clear();
     presses_.BeginFrame(GuiPointer::FromInput(engine_.input()));
@@ -73,9 +74,20 @@ void GuiSystem::EndPass() {
     std::swap(finished_, recording_);
     recording_.Clear();
     ResetState();
+    inPass_ = false;
+}
+
+bool GuiSystem::Drawing() {
+    if (!inPass_ && !warnedOutsidePass_) {
+        warnedOutsidePass_ = true;
+        Log::Warning("GUI drawing outside the GUI pass is ignored (draw from OnGui)");
+    }
+    return inPass_;
 }
 
 void GuiSystem::DrawTexture(const Rect& rect, const TexturePtr& texture) {
+    if (!Drawing())
+        return;
     AddPicture(GuiWidget::Texture, rect, texture);
 }
 
@@ -103,17 +115,23 @@ bool GuiSystem::Button(const Rect& rect, std::string_view text) {
     return Button(rect, text, skin_.button);
 }
 bool GuiSystem::Button(const Rect& rect, std::string_view text, const GuiStyle& style) {
+    if (!Drawing())
+        return false;
     DrawStyled(GuiWidget::Button, rect, text, nullptr, style);
     return presses_.Track(TransformRect(matrix_, rect), depth_);
 }
 bool GuiSystem::Button(const Rect& rect, const TexturePtr& image, const GuiStyle& style) {
+    if (!Drawing())
+        return false;
     DrawStyled(GuiWidget::Button, rect, {}, image, style);
     return presses_.Track(TransformRect(matrix_, rect), depth_);
 }
 
 void GuiSystem::DrawStyled(GuiWidget widget, const Rect& rect, std::string_view text,
                            const TexturePtr& image, const GuiStyle& style) {
-    AddPicture(widget, rect, Background(style.normal));
+    if (!Drawing())
+        return;
+    AddPicture(widget, rect, BackgroundPicture(style.normal));
     const Rect content = style.padding.Inset(rect);
     if (image)
         AddPicture(widget, FitPicture(*image, content, style.alignment), image);
@@ -156,7 +174,7 @@ void GuiSystem::AddText(GuiWidget widget, const Rect& area, std::string_view tex
     recording_.Add(std::move(c));
 }
 
-TexturePtr GuiSystem::Background(const GuiStyleState& state) {
+TexturePtr GuiSystem::BackgroundPicture(const GuiStyleState& state) {
     if (state.backgroundTexture)
         return state.backgroundTexture;
     if (state.background.empty())

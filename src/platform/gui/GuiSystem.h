@@ -23,7 +23,7 @@ namespace engine {
 //
 // Rectangles are given in GUI units and go through `matrix()` (identity: real GUI pixels, origin
 // top left, y down). The colour, depth and matrix are state that callers set and put back; each
-// pass starts with white, depth 0 and the identity.
+// pass starts with white, depth 0 and the identity. Drawing outside the pass is ignored.
 class GuiSystem final : public EngineService, public GuiPass {
   public:
     static constexpr int kDefaultFontSize = 16;
@@ -77,6 +77,9 @@ class GuiSystem final : public EngineService, public GuiPass {
     // what the headless backend needs.
     using TextureSource = std::function<TexturePtr(std::string_view path)>;
     void SetTextureSource(TextureSource source);
+    // The picture a style state draws as its background (its run-time picture, else the
+    // authored one); null when it has none.
+    TexturePtr BackgroundPicture(const GuiStyleState& state);
 
     // GuiPass.
     void BeginPass() override;
@@ -87,7 +90,7 @@ class GuiSystem final : public EngineService, public GuiPass {
                     const TexturePtr& image, const GuiStyle& style);
     void AddPicture(GuiWidget widget, const Rect& rect, const TexturePtr& texture);
     void AddText(GuiWidget widget, const Rect& area, std::string_view text, const GuiStyle& style);
-    TexturePtr Background(const GuiStyleState& state);
+    bool Drawing();
     void ResetState();
 
     Engine& engine_;
@@ -98,6 +101,10 @@ class GuiSystem final : public EngineService, public GuiPass {
     std::unique_ptr<TextMeasurer> measurer_;
     TextureSource textureSource_;
     std::unordered_map<std::string, TexturePtr> backgrounds_;
+    // Made on first use, which may be inside a pass; afterwards only between BeginPass and
+    // EndPass.
+    bool inPass_ = true;
+    bool warnedOutsidePass_ = false;
     ButtonPressTracker presses_;
     GuiDrawList recording_;
     GuiDrawList finished_;
