@@ -31,6 +31,8 @@ struct GuiStyleFixture : ::testing::Test {
     void SetUp() override {
         std::filesystem::create_directories(data.path() / "textures");
         std::ofstream(data.path() / "textures/bell.png") << "png";
+        std::filesystem::create_directories(data.path() / "fonts");
+        std::ofstream(data.path() / "fonts/round.ttf") << "ttf";
         EngineConfig c;
         c.dataDir = data.path();
         t = std::make_unique<testing_support::TestEngine>(c);
@@ -62,7 +64,7 @@ TEST_F(GuiStyleFixture, StyleLoadsFromAuthoredData) {
     EXPECT_EQ(s.margin.right, 8);
     EXPECT_EQ(s.margin.top, 4);
     EXPECT_EQ(s.padding.left, 2);
-    EXPECT_EQ(s.font, "fonts/round.ttf");
+    EXPECT_EQ(s.font.path, "fonts/round.ttf");
     EXPECT_EQ(s.fontSize, 24);
     EXPECT_EQ(s.alignment, TextAnchor::MiddleRight);
     EXPECT_TRUE(s.wordWrap);

@@ -161,13 +161,13 @@ void GuiSystem::AddText(GuiWidget widget, const Rect& area, std::string_view tex
     c.color = Multiply(color_, style.normal.textColor);
     c.depth = depth_;
     c.text = text;
-    c.font = style.font;
+    c.font = style.font.path;
     c.fontSize = style.fontSize > 0 ? style.fontSize : kDefaultFontSize;
     c.pixelSize = static_cast<float>(c.fontSize) * VerticalScale(matrix_);
     c.alignment = style.alignment;
     c.wordWrap = style.wordWrap;
     // Laid out in GUI units, so that wrapping and alignment do not depend on the matrix.
-    c.lines = LayoutText({text, area, style.alignment, style.wordWrap, style.font, c.fontSize},
+    c.lines = LayoutText({text, area, style.alignment, style.wordWrap, style.font.path, c.fontSize},
                          *measurer_);
     for (GuiTextLine& line : c.lines)
         line.rect = TransformRect(matrix_, line.rect);
