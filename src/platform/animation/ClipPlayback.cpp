@@ -1,0 +1,153 @@
+#include "platform/animation/ClipPlayback.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/animation/AnimationEvent.h"
+
+namespace engine::clip_playback {
+
+float LocalTime(WrapMode wrap, float length, double elapsed) {
+    if (length <= 0 || elapsed <= 0)
+        return 0;
+    switch (wrap) {
+        case WrapMode::Loop:
+            return static_cast<float>(std::fmod(elapsed, double(length)));
+        case WrapMode::PingPong: {
+            double m = std::fmod(elapsed, 2.0 * length);
+            return static_cast<float>(m <= length ? m : 2.0 * length - m);
+        }
+        case WrapMode::Once:
+        case WrapMode::ClampForever:
+            break;
+    }
+    return static_cast<float>(std::min(elapsed, double(length)));
+}
+
+bool Ended(WrapMode wrap, float length, double elapsed) {
+    return wrap == WrapMode::Once && elapsed >= length;
+}
+
+void CollectEvents(const AnimationClip& clip, WrapMode wrap, double from, double to,
+                   bool includeStart, const void* owner, std::uint64_t play,
+                   std::vector<PendingEvent>& out) {
+    const auto& events = clip.events();
+    if (events.empty() || to < from)
+        return;
+    const double length = clip.length();
+    const double span = to - from;
+    auto reach = [&](const AnimationEventData& e, double at) {
+        bool after = at > from || (includeStart && at == from);
+        if (after && at <= to)
+            out.push_back(
+                {span > 0 ? static_cast<float>((at - from) / span) : 0.0f, &e, &clip, owner, play});
+    };
+    bool repeats = (wrap == WrapMode::Loop || wrap == WrapMode::PingPong) && length > 0;
+    if (!repeats) {
+        for (const auto& e : events)
+            reach(e, e.time);
+        return;
+    }
+    double first = std::floor(std::max(from, 0.0) / length);
+    double last = std::floor(to / length);
+    if (last - first >= kMaxPassesPerStep)
+        first = last - (kMaxPassesPerStep - 1);
+    for (double k = first; k <= last; k += 1) {
+        const double start = k * length;
+        bool backwards = wrap == WrapMode::PingPong && std::fmod(k, 2.0) == 1.0;
+        if (!backwards) {
+            for (const auto& e : events)
+                reach(e, start + e.time);
+        } else {
+            for (auto it = events.rbegin(); it != events.rend(); ++it)
+                reach(*it, start + length - it->time);
+        }
+    }
+}
+
+void PoseBlend::Add(const AnimationClip& clip, float localTime, float weight) {
+    if (weight <= 0)
+        return;
+    for (const TransformCurve& curve : clip.curves()) {
+        auto it = std::find_if(channels_.begin(), channels_.end(), [&](const Channel& c) {
+            return c.property == curve.property && c.path == curve.path;
+        });
+        if (it == channels_.end()) {
+            channels_.push_back({curve.path, curve.property});
+            it = channels_.end() - 1;
+        }
+        it->weight += weight;
+        if (curve.property == AnimatedProperty::Rotation) {
+            Quat q = curve.SampleRotation(localTime);
+            // Keep every contribution on the same hemisphere so the sum blends the short way.
+            if (glm::dot(it->rotation, q) < 0)
+                q = -q;
+            it->rotation += q * weight;
+        } else {
+            it->vector += curve.SampleVector(localTime) * weight;
+        }
+    }
+}
+
+void PoseBlend::Apply(SceneObject& root,
+                      std::unordered_map<std::string, Handle<SceneObject>>& targets) {
+    for (const Channel& c : channels_) {
+        if (c.weight <= 0)
+            continue;
+        SceneObject* target = nullptr;
+        if (c.path.empty()) {
+            target = &root;
+        } else {
+            Handle<SceneObject>& cached = targets[c.path];
+            target = cached.get();
+            if (!target || !target->IsDescendantOf(root)) {
+                target = root.FindChild(c.path);
+                cached = target ? target->handle() : Handle<SceneObject>{};
+            }
+        }
+        if (!target)
+            continue;
+        Transform& t = target->transform();
+        switch (c.property) {
+            case AnimatedProperty::Position:
+                t.SetLocalPosition(c.vector / c.weight);
+                break;
+            case AnimatedProperty::Scale:
+                t.SetLocalScale(c.vector / c.weight);
+                break;
+            case AnimatedProperty::Rotation:
+                if (glm::length(c.rotation) > 0)
+                    t.SetLocalRotation(glm::normalize(c.rotation));
+                break;
+        }
+    }
+}
+
+void SortByReach(std::vector<PendingEvent>& events) {
+    std::stable_sort(
+        events.begin(), events.end(),
+        [](const PendingEvent& a, const PendingEvent& b) { return a.fraction < b.fraction; });
+}
+
+bool DeliverOne(SceneObject& object, const PendingEvent& event) {
+    AnimationEvent delivered{event.data, event.clip, &object};
+    bool handled = false;
+    object.Notify<AnimationEventReceiver>([&](AnimationEventReceiver& r) {
+        if (r.OnAnimationEvent(delivered))
+            handled = true;
+    });
+    return handled;
+}
+
+void ReportUnhandled(const SceneObject& object, const PendingEvent& event,
+                     std::set<std::string>& unhandled) {
+    std::string key = event.clip->name() + "/" + event.data->functionName;
+    if (!unhandled.insert(key).second)
+        return;
+    Log::Warning("animation event '" + event.data->functionName + "' of clip '" +
+                 event.clip->name() + "' on '" + object.name() + "' has no receiver");
+}
+
+}  // namespace engine::clip_playback

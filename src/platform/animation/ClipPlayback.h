@@ -1,0 +1,92 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Handle.h"
+#include "platform/animation/AnimationClip.h"
+
+namespace engine {
+
+class SceneObject;
+
+// The pieces the clip players (Animation, Animator) share: where a playhead stands, which events
+// it crossed during a step, blending poses and handing events to the receivers.
+namespace clip_playback {
+
+// Clip time shown after `elapsed` seconds of play (elapsed grows past the length on loops).
+float LocalTime(WrapMode wrap, float length, double elapsed);
+
+// True once a clip that ends (Once) has played to its end.
+bool Ended(WrapMode wrap, float length, double elapsed);
+
+struct PendingEvent {
+    float fraction = 0;  // how far into the frame step it was reached, 0..1
+    const AnimationEventData* data = nullptr;
+    const AnimationClip* clip = nullptr;
+    const void* owner = nullptr;  // the state that reached it
+    std::uint64_t play = 0;       // the owner's play count when it was reached
+};
+
+// The most passes through a clip one step delivers events for (a very short looping clip with a
+// very long step would otherwise emit without end).
+constexpr int kMaxPassesPerStep = 1000;
+
+// Appends the events whose position lies in (from, to], or [from, to] when `includeStart` (the
+// first step after a start or a jump). Each pass through the clip (each loop, each ping-pong
+// direction) reaches each of its events once.
+void CollectEvents(const AnimationClip& clip, WrapMode wrap, double from, double to,
+                   bool includeStart, const void* owner, std::uint64_t play,
+                   std::vector<PendingEvent>& out);
+
+// Weighted blend of the poses of several clips, applied to the objects below a root.
+class PoseBlend {
+  public:
+    void Add(const AnimationClip& clip, float localTime, float weight);
+    // Writes the blended local placements; `targets` caches the child lookups between frames.
+    void Apply(SceneObject& root, std::unordered_map<std::string, Handle<SceneObject>>& targets);
+    bool empty() const { return channels_.empty(); }
+
+  private:
+    struct Channel {
+        std::string path;
+        AnimatedProperty property;
+        float weight = 0;
+        Vec3 vector{0, 0, 0};
+        Quat rotation{0, 0, 0, 0};
+    };
+    std::vector<Channel> channels_;
+};
+
+// Sorts the events of a step by when they were reached and delivers each one to the
+// AnimationEventReceivers of `object`. `stillPlaying(owner, play)` is asked before each event, so a
+// state stopped or restarted by an earlier receiver delivers nothing more from this step. Events
+// nobody handles are logged once per function name and clip in `unhandled`.
+template <class StillPlaying>
+void Deliver(SceneObject& object, std::vector<PendingEvent>& events, StillPlaying&& stillPlaying,
+             std::set<std::string>& unhandled);
+
+void SortByReach(std::vector<PendingEvent>& events);
+// Delivers one event; false when no receiver handled it.
+bool DeliverOne(SceneObject& object, const PendingEvent& event);
+void ReportUnhandled(const SceneObject& object, const PendingEvent& event,
+                     std::set<std::string>& unhandled);
+
+template <class StillPlaying>
+void Deliver(SceneObject& object, std::vector<PendingEvent>& events, StillPlaying&& stillPlaying,
+             std::set<std::string>& unhandled) {
+    SortByReach(events);
+    for (const PendingEvent& e : events) {
+        if (!stillPlaying(e.owner, e.play))
+            continue;
+        if (!DeliverOne(object, e))
+            ReportUnhandled(object, e, unhandled);
+    }
+}
+
+}  // namespace clip_playback
+
+}  // namespace engine

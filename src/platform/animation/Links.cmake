@@ -1,0 +1,1 @@
+target_link_libraries(platform_animation PRIVATE nlohmann_json::nlohmann_json)
