@@ -127,6 +127,8 @@ TEST_F(GuiFixture, StyledButtonDrawsBackgroundThenContent) {
     style.alignment = TextAnchor::MiddleCenter;
     style.padding = {10, 10, 10, 10};
     const Rect button{100, 100, 200, 100};
+    gui.SetTextureSource(
+        [](std::string_view path) { return std::make_shared<Texture>(std::string(path), 8, 8); });
 
     gui.BeginPass();
     gui.Button(button, "Play", style);

@@ -31,8 +31,6 @@ struct GuiStyleFixture : ::testing::Test {
     void SetUp() override {
         std::filesystem::create_directories(data.path() / "textures");
         std::ofstream(data.path() / "textures/bell.png") << "png";
-        std::filesystem::create_directories(data.path() / "fonts");
-        std::ofstream(data.path() / "fonts/round.ttf") << "ttf";
         EngineConfig c;
         c.dataDir = data.path();
         t = std::make_unique<testing_support::TestEngine>(c);
@@ -52,7 +50,7 @@ TEST_F(GuiStyleFixture, StyleLoadsFromAuthoredData) {
     StyledPanel* p = Load(R"({
         "normal": {"background": "textures/bell.png", "textColor": [1, 0, 0, 0.5]},
         "fixedWidth": 64, "fixedHeight": 32, "margin": {"right": 8, "top": 4},
-        "padding": {"left": 2}, "font": "fonts/round.ttf", "fontSize": 24,
+        "padding": {"left": 2}, "font": "RoundHand", "fontSize": 24,
         "alignment": "MiddleRight", "wordWrap": true})");
     ASSERT_TRUE(p);
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
@@ -64,7 +62,7 @@ TEST_F(GuiStyleFixture, StyleLoadsFromAuthoredData) {
     EXPECT_EQ(s.margin.right, 8);
     EXPECT_EQ(s.margin.top, 4);
     EXPECT_EQ(s.padding.left, 2);
-    EXPECT_EQ(s.font.path, "fonts/round.ttf");
+    EXPECT_EQ(s.font, "RoundHand");
     EXPECT_EQ(s.fontSize, 24);
     EXPECT_EQ(s.alignment, TextAnchor::MiddleRight);
     EXPECT_TRUE(s.wordWrap);

@@ -32,7 +32,7 @@ struct GuiDrawCommand {
     // Text: laid out inside `rect`; the lines carry their own rectangles. `fontSize` is the
     // authored size, `pixelSize` the size on screen once the matrix has scaled it.
     std::string text;
-    std::string font;  // the style's font file; empty: the default font
+    std::string font;  // the style's font name; empty: the default font
     int fontSize = 0;
     float pixelSize = 0;
     TextAnchor alignment = TextAnchor::UpperLeft;

@@ -74,7 +74,7 @@ struct GuiStyle {
     float fixedHeight = 0;
     GuiRectOffset margin;
     GuiRectOffset padding;
-    AssetPath font;    // a TTF file below the data folder; empty: the default font
+    std::string font;  // a font name (file stem of its TTF file); empty: the default font
     int fontSize = 0;  // 0: the default size
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrap = false;

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/gui/GuiTransform.h"
 #include "platform/gui/TextLayout.h"
+#include "platform/image/TextureCache.h"
 
 namespace engine {
 
@@ -161,13 +162,13 @@ void GuiSystem::AddText(GuiWidget widget, const Rect& area, std::string_view tex
     c.color = Multiply(color_, style.normal.textColor);
     c.depth = depth_;
     c.text = text;
-    c.font = style.font.path;
+    c.font = style.font;
     c.fontSize = style.fontSize > 0 ? style.fontSize : kDefaultFontSize;
     c.pixelSize = static_cast<float>(c.fontSize) * VerticalScale(matrix_);
     c.alignment = style.alignment;
     c.wordWrap = style.wordWrap;
     // Laid out in GUI units, so that wrapping and alignment do not depend on the matrix.
-    c.lines = LayoutText({text, area, style.alignment, style.wordWrap, style.font.path, c.fontSize},
+    c.lines = LayoutText({text, area, style.alignment, style.wordWrap, style.font, c.fontSize},
                          *measurer_);
     for (GuiTextLine& line : c.lines)
         line.rect = TransformRect(matrix_, line.rect);
@@ -182,15 +183,12 @@ TexturePtr GuiSystem::BackgroundPicture(const GuiStyleState& state) {
     auto it = backgrounds_.find(state.background.path);
     if (it != backgrounds_.end())
         return it->second;
-    TexturePtr picture;
-    if (textureSource_) {
-        picture = textureSource_(state.background.path);
-        if (!picture)
-            Log::Warning("GUI style picture '" + state.background.path +
-                         "' could not be loaded; drawn without it");
-    } else {
-        picture = std::make_shared<Texture>(state.background.path, 0, 0);
-    }
+    TexturePtr picture = textureSource_
+                             ? textureSource_(state.background.path)
+                             : engine_.Service<TextureCache>().Load(state.background.path);
+    if (!picture)
+        Log::Warning("GUI style picture '" + state.background.path +
+                     "' could not be loaded; drawn without it");
     backgrounds_.emplace(state.background.path, picture);
     return picture;
 }

@@ -72,9 +72,9 @@ class GuiSystem final : public EngineService, public GuiPass {
     void SetTextMeasurer(std::unique_ptr<TextMeasurer> measurer);
     const TextMeasurer& textMeasurer() const { return *measurer_; }
 
-    // Turns a style's authored background (a path below the data folder) into a picture. Results
-    // are kept per path. Without a source each path gets an empty picture of that name, which is
-    // what the headless backend needs.
+    // Turns a style's authored background (a path below the data folder) into a picture; by
+    // default the engine's TextureCache, null puts that back. Results, failures included, are
+    // kept per path until the source changes, so a bad picture is reported once.
     using TextureSource = std::function<TexturePtr(std::string_view path)>;
     void SetTextureSource(TextureSource source);
     // The picture a style state draws as its background (its run-time picture, else the

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/gui/TextMeasurer.h"
+
+namespace engine {
+
+class FontLibrary;
+
+// Real font metrics for GUI layout, from the engine's font library (the same fonts the window
+// backend draws with). The library must outlive the measurer; both belong to one engine.
+class FontTextMeasurer final : public TextMeasurer {
+  public:
+    explicit FontTextMeasurer(FontLibrary& fonts) : fonts_(fonts) {}
+
+    float LineWidth(std::string_view text, std::string_view font, int fontSize) const override;
+    float LineHeight(std::string_view font, int fontSize) const override;
+
+  private:
+    FontLibrary& fonts_;
+};
+
+}  // namespace engine
