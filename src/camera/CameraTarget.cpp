@@ -1,0 +1,7 @@
+#include "camera/CameraTarget.h"
+
+namespace game {
+
+void CameraTarget::Start() {}
+
+}  // namespace game

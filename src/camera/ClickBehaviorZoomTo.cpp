@@ -1,0 +1,7 @@
+#include "camera/ClickBehaviorZoomTo.h"
+
+namespace game {
+
+void ClickBehaviorZoomTo::OnUserClick() {}
+
+}  // namespace game

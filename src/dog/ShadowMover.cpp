@@ -1,0 +1,8 @@
+#include "dog/ShadowMover.h"
+
+namespace game {
+
+void ShadowMover::Start() {}
+void ShadowMover::LateUpdate() {}
+
+}  // namespace game

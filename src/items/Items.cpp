@@ -1,0 +1,325 @@
+#include "items/Items.h"
+
+#include <charconv>
+#include <string>
+
+#include "dog/GameLinks.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+
+namespace game {
+
+Items* Items::instance = nullptr;
+bool Items::startUpItemsPlaced = false;
+
+Items::Items() = default;
+Items::~Items() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+void Items::Awake() {
+    if (!instance)
+        instance = this;
+    object().root()->SetKeepOnLoad(true);
+    TakeCatalogFile();
+    CreateCatalog();
+}
+
+void Items::OnDestroy() {
+    if (instance == this)
+        instance = nullptr;
+}
+
+void Items::TakeCatalogFile() {
+    if (catalog.empty())
+        return;
+    engine::Engine* e = engine::Engine::TryCurrent();
+    if (!e)
+        return;
+    engine::SceneObject* file = e->loader().Instantiate(catalog.path);
+    ItemCatalog* lists = file ? file->GetComponent<ItemCatalog>() : nullptr;
+    if (!lists) {
+        engine::Log::Error("Items: the catalogue " + catalog.path +
+                           " has no ItemCatalog on its root; the catalogue stays as authored");
+    } else {
+        auto append = [](auto& into, auto& from) {
+            into.insert(into.end(), from.begin(), from.end());
+        };
+        append(itemsFood, lists->itemsFood);
+        append(itemsToy, lists->itemsToy);
+        append(itemsWash, lists->itemsWash);
+        append(itemsCostume, lists->itemsCostume);
+        append(itemsDisco, lists->itemsDisco);
+        append(itemsGarden, lists->itemsGarden);
+        append(itemsUserDeco, lists->itemsUserDeco);
+    }
+    if (file)
+        e->world().Destroy(*file);
+    catalog = {};
+}
+
+void Items::CreateCatalog() {
+    itemsAll.clear();
+    itemsInventory.clear();
+    auto add = [this](const auto& list) {
+        for (const auto& item : list)
+            itemsAll.push_back(&item);
+    };
+    add(itemsFood);
+    add(itemsToy);
+    add(itemsWash);
+    add(itemsCostume);
+    add(itemsDisco);
+    add(itemsGarden);
+    add(itemsUserDeco);
+    for (const InteractionItem* item : itemsAll)
+        if (item->defaultItem && !IsCostumeWithoutPiece(*item))
+            itemsInventory.push_back({item, 1});
+    UpdateDecoProRoom();
+}
+
+InventoryItem* Items::FindEntry(const IItemData& item) {
+    for (InventoryItem& entry : itemsInventory)
+        if (entry.item == &item)
+            return &entry;
+    return nullptr;
+}
+
+const InventoryItem* Items::FindEntry(const IItemData& item) const {
+    return const_cast<Items*>(this)->FindEntry(item);
+}
+
+const InteractionItem* Items::AddToInventory(std::string_view _id, int _count) {
+    const InteractionItem* record = nullptr;
+    for (const InteractionItem* item : itemsAll)
+        if (item->id == _id) {
+            record = item;
+            break;
+        }
+    if (!record || IsCostumeWithoutPiece(*record))
+        return nullptr;
+    if (InventoryItem* entry = FindEntry(*record)) {
+        entry->count += _count;
+        if (entry->count < 0)
+            entry->count = 0;
+        else if (!record->consumable && entry->count >= 1)
+            entry->count = 1;
+        return record;
+    }
+    const bool deco = record->Is<ItemUserDeco>();
+    if (deco && record->id.find("_std") == std::string::npos) {
+        const std::size_t cut = record->id.rfind('_');
+        if (cut != std::string::npos)
+            AddToInventory(record->id.substr(0, cut) + "_std", 1);
+    }
+    itemsInventory.push_back({record, _count});
+    if (deco)
+        UpdateDecoProRoom();
+    return record;
+}
+
+bool Items::UseInventoryItem(const IItemData& _item) {
+    InventoryItem* entry = FindEntry(_item);
+    if (!entry)
+        return false;
+    if (!_item.consumable)
+        return true;
+    entry->count -= 1;
+    if (entry->count <= 0) {
+        entry->count = 0;
+        return false;
+    }
+    return true;
+}
+
+bool Items::IsInInventory(const IItemData& _item) const {
+    const InventoryItem* entry = FindEntry(_item);
+    return entry && entry->count > 0;
+}
+
+bool Items::IsInInventory(std::string_view _id) const {
+    for (const InventoryItem& entry : itemsInventory)
+        if (entry.item->id == _id)
+            return entry.count > 0;
+    return false;
+}
+
+const InteractionItem* Items::GetItem(std::string_view _id) const {
+    for (const InteractionItem* item : itemsAll)
+        if (item->id == _id)
+            return item;
+    engine::Log::Warning("Item-ID not found: " + std::string(_id));
+    return nullptr;
+}
+
+std::vector<const InteractionItem*> Items::GetAllowedGiftItems(int _level) const {
+    return GetAllowedGiftItems(_level, CurrentSeason());
+}
+
+std::vector<const InteractionItem*> Items::GetAllowedGiftItems(int _level, Season current) const {
+    std::vector<const InteractionItem*> out;
+    for (const InteractionItem* item : itemsAll) {
+        if (!item->giftable || IsCostumeWithoutPiece(*item) || _level < item->gift_start)
+            continue;
+        if (item->season != Season::undef && item->season != current)
+            continue;
+        if (item->consumable || !IsInInventory(*item))
+            out.push_back(item);
+    }
+    return out;
+}
+
+const InteractionItem* Items::GetDigItem() const {
+    return GetDigItem(CurrentSeason(), engine::Engine::Current().random());
+}
+
+const InteractionItem* Items::GetDigItem(Season current, engine::Random& random) const {
+    std::vector<const InteractionItem*> candidates;
+    for (const InteractionItem* item : itemsAll)
+        if (item->diggable && !IsCostumeWithoutPiece(*item) &&
+            (item->consumable || !IsInInventory(*item)))
+            candidates.push_back(item);
+    if (current != Season::undef)
+        for (const InteractionItem* item : candidates)
+            if (!item->consumable && item->season == current)
+                return item;
+    if (candidates.empty())
+        return nullptr;
+    return candidates[static_cast<std::size_t>(
+        random.Range(0, static_cast<int>(candidates.size())))];
+}
+
+const InteractionItem* Items::GetGardenEasterGiftItem() const {
+    return GetGardenEasterGiftItem(engine::Engine::Current().random());
+}
+
+const InteractionItem* Items::GetGardenEasterGiftItem(engine::Random& random) const {
+    std::vector<const InteractionItem*> candidates;
+    for (const InteractionItem* item : itemsAll)
+        if (item->gardenEasterGift && !IsCostumeWithoutPiece(*item) &&
+            (item->consumable || !IsInInventory(*item)))
+            candidates.push_back(item);
+    if (candidates.empty())
+        return nullptr;
+    return candidates[static_cast<std::size_t>(
+        random.Range(0, static_cast<int>(candidates.size())))];
+}
+
+int Items::CountKind(ItemKind kind) const {
+    int sum = 0;
+    for (const InventoryItem& entry : itemsInventory)
+        if (entry.count > 0 && entry.item->kind() == kind)
+            sum += entry.count;
+    return sum;
+}
+
+int Items::CountFoodInInventory() const {
+    return CountKind(ItemKind::food);
+}
+int Items::CountToysInInventory() const {
+    return CountKind(ItemKind::toy);
+}
+int Items::CountWashInInventory() const {
+    return CountKind(ItemKind::wash);
+}
+int Items::CountCostumesInInventory() const {
+    return CountKind(ItemKind::costume);
+}
+int Items::CountGardenInInventory() const {
+    return CountKind(ItemKind::garden);
+}
+int Items::CountDiscoInInventory() const {
+    return CountKind(ItemKind::disco);
+}
+int Items::CountDecoInInventory() const {
+    return CountKind(ItemKind::userDeco);
+}
+
+void Items::UpdateDecoProRoom() {
+    numUserDecoProRoom.fill(0);
+    for (const InventoryItem& entry : itemsInventory) {
+        const auto* deco = entry.item->As<ItemUserDeco>();
+        if (!deco || entry.count <= 0)
+            continue;
+        for (int room = 0; room < kNumDecoRooms; ++room)
+            if (deco->AllowedIn(static_cast<DecoRoom>(room)))
+                ++numUserDecoProRoom[static_cast<std::size_t>(room)];
+    }
+}
+
+int Items::GetNumDecoForRoom(DecoRoom _room) const {
+    const int index = static_cast<int>(_room);
+    if (index < 0 || index >= kNumDecoRooms)
+        return 0;
+    return numUserDecoProRoom[static_cast<std::size_t>(index)];
+}
+
+std::string Items::GetSaveData() const {
+    std::string out = std::to_string(itemsInventory.size()) + "|";
+    for (const InventoryItem& entry : itemsInventory)
+        out += entry.item->id + "|" + std::to_string(entry.count) + "|";
+    return out;
+}
+
+namespace {
+
+bool ParseInt(std::string_view text, int& value) {
+    if (text.empty())
+        return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+bool Items::SetSaveData(int /*_version*/, std::string_view _in) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t bar = _in.find('|', start);
+        if (bar == std::string_view::npos) {
+            fields.push_back(_in.substr(start));
+            break;
+        }
+        fields.push_back(_in.substr(start, bar - start));
+        start = bar + 1;
+    }
+    // A line ends with "|", so the text behind the last separator is empty: not a field.
+    if (!fields.empty() && fields.back().empty())
+        fields.pop_back();
+    bool ok = true;
+    if (!fields.empty()) {
+        int n = 0;
+        if (!ParseInt(fields[0], n) || n < 0) {
+            engine::Log::Error("Items: the inventory size '" + std::string(fields[0]) +
+                               "' is not a number");
+            ok = false;
+        }
+        for (int i = 0; ok && i < n; ++i) {
+            const std::size_t idIndex = 2 * static_cast<std::size_t>(i) + 1;
+            if (idIndex + 1 >= fields.size()) {
+                engine::Log::Error("Items: the inventory line ends after " + std::to_string(i) +
+                                   " of " + std::to_string(n) + " entries");
+                ok = false;
+                break;
+            }
+            int count = 0;
+            if (!ParseInt(fields[idIndex + 1], count)) {
+                engine::Log::Error("Items: the count '" + std::string(fields[idIndex + 1]) +
+                                   "' of " + std::string(fields[idIndex]) + " is not a number");
+                ok = false;
+                break;
+            }
+            AddToInventory(fields[idIndex], count);
+        }
+    }
+    UpdateDecoProRoom();
+    return ok;
+}
+
+}  // namespace game
