@@ -1,0 +1,48 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/render/Layers.h"
+#include "platform/render/MaterialLibrary.h"
+
+namespace engine {
+
+const MaterialPtr& Renderer::sharedMaterial() const {
+    if (material_)
+        return material_;
+    Engine* engine = Engine::TryCurrent();
+    if (!engine) {
+        material_ = std::make_shared<Material>();
+        return material_;
+    }
+    auto& library = engine->Service<MaterialLibrary>();
+    if (!materialName.empty()) {
+        material_ = library.Find(materialName);
+        if (!material_)
+            Log::Warning(std::string(TypeName()) + " on \"" + object().name() +
+                         "\": no material named \"" + materialName + "\"; drawn in white");
+    }
+    if (!material_)
+        material_ = library.fallback();
+    return material_;
+}
+
+void Renderer::SetSharedMaterial(MaterialPtr material) {
+    material_ = std::move(material);
+    ownsMaterial_ = false;
+}
+
+Material& Renderer::material() {
+    if (!ownsMaterial_) {
+        material_ = std::make_shared<Material>(*sharedMaterial());
+        ownsMaterial_ = true;
+    }
+    return *material_;
+}
+
+bool Renderer::VisibleTo(int cullingMask) const {
+    return isActiveAndEnabled() && MaskContains(cullingMask, object().layer());
+}
+
+}  // namespace engine
