@@ -1,10 +1,12 @@
 #include "platform/image/JpegDecoder.h"
 
-#include <jerror.h>
-#include <jpeglib.h>
 #include <csetjmp>
 #include <cstddef>
-#include <cstdio>  // jpeglib.h needs FILE and size_t declared before it
+#include <cstdio>
+
+// jpeglib.h needs FILE and size_t declared before it.
+#include <jerror.h>
+#include <jpeglib.h>
 
 namespace engine {
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/web/WebTransport.h"
+
+namespace engine {
+
+// HTTP and HTTPS through libcurl's multi interface: many transfers at once, moved on by Poll
+// without blocking. Redirects are followed here, not by libcurl, so that each target is checked:
+// only http and https are followed; anything else ends the request with an error.
+class CurlTransport final : public WebTransport {
+  public:
+    CurlTransport();
+    ~CurlTransport() override;
+    CurlTransport(const CurlTransport&) = delete;
+    CurlTransport& operator=(const CurlTransport&) = delete;
+
+    void Start(const WebRequestPtr& request) override;
+    void Poll() override;
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine
