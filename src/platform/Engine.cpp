@@ -183,7 +183,11 @@ void Engine::Step(float unscaledDeltaTime) {
     // 5. The GUI pass.
     if (guiPass_)
         guiPass_->BeginPass();
-    world_->RunOnGui();
+    if (guiPass_)
+        world_->RunOnGui([](void* pass) { static_cast<GuiPass*>(pass)->BeginComponent(); },
+                         guiPass_);
+    else
+        world_->RunOnGui();
     if (guiPass_)
         guiPass_->EndPass();
 

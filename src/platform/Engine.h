@@ -51,6 +51,8 @@ class GuiPass {
   public:
     virtual ~GuiPass() = default;
     virtual void BeginPass() = 0;
+    // Before each component's OnGui: state one component sets (depth, say) is its own.
+    virtual void BeginComponent() {}
     virtual void EndPass() = 0;
 };
 

@@ -14,8 +14,8 @@ World::~World() {
     for (std::size_t i = 0; i < all_.size(); ++i)
         if (all_[i])
             DestroyComponentNow(*all_[i]);
-    for (auto* list : {&all_, &updates_, &fixedUpdates_, &lateUpdates_, &guis_, &pendingStart_,
-                       &routineOwners_})
+    for (auto* list :
+         {&all_, &updates_, &fixedUpdates_, &lateUpdates_, &guis_, &pendingStart_, &routineOwners_})
         list->clear();
     roots_.clear();
     objects_.clear();
@@ -331,8 +331,12 @@ void World::RunLateUpdates() {
         RunHook(lateUpdates_, Component::kHookLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
-void World::RunOnGui() {
-    needsCompact_ |= RunHook(guis_, Component::kHookOnGui, [](Component& c) { c.OnGui(); });
+void World::RunOnGui(void (*before)(void*), void* context) {
+    needsCompact_ |= RunHook(guis_, Component::kHookOnGui, [&](Component& c) {
+        if (before)
+            before(context);
+        c.OnGui();
+    });
 }
 
 void World::RunRoutines(float deltaTime, float unscaledDeltaTime, std::int64_t frame) {

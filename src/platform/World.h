@@ -67,7 +67,8 @@ class World {
     void RunUpdates();
     void RunRoutines(float deltaTime, float unscaledDeltaTime, std::int64_t frame);
     void RunLateUpdates();
-    void RunOnGui();
+    // `before` (when given) runs before each component's OnGui.
+    void RunOnGui(void (*before)(void*) = nullptr, void* context = nullptr);
     std::int64_t frame() const { return frame_; }
     void SetFrame(std::int64_t frame) { frame_ = frame; }
 
