@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiEvent.h"
+
+namespace engine {
+
+// A selectable that calls its click listeners when it is clicked (pressed and released on it)
+// or submitted while selected, as long as it is interactable.
+class Button : public Selectable, public PointerClickHandler, public SubmitHandler {
+    ENGINE_COMPONENT(Button)
+  public:
+    template <class V>
+    void Fields(V& v) {
+        SelectableFields(v);
+    }
+
+    UiEvent<> onClick;
+
+    void OnPointerClick(PointerEventData& eventData) override;
+    // Clicks and shows the pressed look for a moment; marks the event used.
+    void OnSubmit(BaseEventData& eventData) override;
+
+  protected:
+    // Calls the click listeners when the button is active and interactable.
+    void Press();
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "platform/SceneObject.h"
+#include "platform/ui/CanvasSystem.h"
+#include "platform/ui/EventSystem.h"
+
+namespace engine {
+
+bool Canvas::isRootCanvas() const {
+    const SceneObject* parent = object().parent();
+    return !parent || parent->GetComponentInParent<Canvas>() == nullptr;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (SceneObject* o = object().parent(); o; o = o->parent())
+        if (Canvas* c = o->GetComponent<Canvas>())
+            root = c;
+    return root;
+}
+
+float Canvas::effectiveScale() const {
+    const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+    if (root->referenceResolution.x > 0 && root->referenceResolution.y > 0) {
+        if (CanvasSystem* system = CanvasSystem::Current()) {
+            const Rect screen = system->screenRect();
+            const float fit = std::min(screen.width / root->referenceResolution.x,
+                                       screen.height / root->referenceResolution.y);
+            if (fit > 0)
+                return fit;
+        }
+        return 1;
+    }
+    return root->scaleFactor > 0 ? root->scaleFactor : 1;
+}
+
+int Canvas::effectiveSortingOrder() const {
+    for (const SceneObject* o = &object(); o; o = o->parent())
+        if (const Canvas* c = o->GetComponent<Canvas>(); c && c->isSortingRoot())
+            return c->sortingOrder;
+    return sortingOrder;
+}
+
+void Canvas::OnEnable() {
+    if (CanvasSystem* system = CanvasSystem::Current()) {
+        enableSequence_ = system->NextCanvasSequence();
+        system->AddCanvas(*this);
+    }
+    // A canvas on the screen takes input from now on.
+    EventSystem::Current();
+}
+
+void Canvas::OnDisable() {
+    if (CanvasSystem* system = CanvasSystem::Existing())
+        system->RemoveCanvas(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "platform/SceneObject.h"
+
+namespace engine {
+
+void CanvasGroup::SetAlpha(float value) {
+    alpha = std::clamp(value, 0.0f, 1.0f);
+}
+
+bool GroupState::Combine(const CanvasGroup& group) {
+    alpha *= group.alpha;
+    interactable = interactable && group.interactable;
+    blocksRaycasts = blocksRaycasts && group.blocksRaycasts;
+    return !group.ignoreParentGroups;
+}
+
+GroupState EffectiveGroupState(const SceneObject& object) {
+    GroupState state;
+    for (const SceneObject* o = &object; o; o = o->parent()) {
+        bool goOn = true;
+        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>())
+            if (group->enabled())
+                goOn = state.Combine(*group) && goOn;
+        if (!goOn)
+            break;
+    }
+    return state;
+}
+
+}  // namespace engine

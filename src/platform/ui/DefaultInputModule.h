@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ui/UiInputModule.h"
+
+namespace engine {
+
+class Input;
+
+// The input module the event system starts with: every touch (the mouse is finger 0) is a UI
+// pointer; the arrow keys navigate, Return submits and Escape cancels, once per key press. While
+// nothing is selected, a navigation or submit key selects the event system's first-selected
+// object instead.
+class DefaultInputModule : public UiInputModule {
+  public:
+    explicit DefaultInputModule(Input& input) : input_(&input) {}
+    void Process(EventSystem& eventSystem) override;
+
+  private:
+    Input* input_;
+};
+
+}  // namespace engine
