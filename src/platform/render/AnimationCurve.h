@@ -53,11 +53,15 @@ class AnimationCurve {
     int AddKey(Keyframe key);
     int AddKey(float time, float value) { return AddKey(Keyframe{time, value, 0, 0}); }
     void RemoveKey(int index);
-    std::span<const Keyframe> keys() const { return keys_; }
+    // In time order.
+    std::span<const Keyframe> keys() const {
+        EnsureSorted();
+        return keys_;
+    }
     void SetKeys(std::vector<Keyframe> keys);
-    int length() const { return static_cast<int>(keys_.size()); }
+    int length() const { return static_cast<int>(keys().size()); }
     // The time of the last key; 0 without keys.
-    float duration() const { return keys_.empty() ? 0.0f : keys_.back().time; }
+    float duration() const { return keys().empty() ? 0.0f : keys().back().time; }
 
     CurveWrapMode preWrapMode = CurveWrapMode::Clamp;
     CurveWrapMode postWrapMode = CurveWrapMode::Clamp;

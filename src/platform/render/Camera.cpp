@@ -20,11 +20,11 @@ constexpr int kLargestPicture = 8192;
 float SaneFieldOfView(float degrees) {
     return degrees > 0.01f && degrees < 179.0f ? degrees : 60.0f;
 }
-float SaneNear(float near) {
-    return near > 0 ? near : 0.01f;
+float SaneNear(float nearPlane) {
+    return nearPlane > 0 ? nearPlane : 0.01f;
 }
-float SaneFar(float near, float far) {
-    return far > near ? far : near + 1000.0f;
+float SaneFar(float nearPlane, float farPlane) {
+    return farPlane > nearPlane ? farPlane : nearPlane + 1000.0f;
 }
 
 }  // namespace
@@ -99,9 +99,9 @@ Mat4 Camera::worldToCameraMatrix() const {
 }
 
 Mat4 Camera::projectionMatrix() const {
-    const float near = SaneNear(nearClipPlane);
-    return glm::perspective(glm::radians(SaneFieldOfView(fieldOfView)), aspect(), near,
-                            SaneFar(near, farClipPlane));
+    const float nearPlane = SaneNear(nearClipPlane);
+    return glm::perspective(glm::radians(SaneFieldOfView(fieldOfView)), aspect(), nearPlane,
+                            SaneFar(nearPlane, farClipPlane));
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
