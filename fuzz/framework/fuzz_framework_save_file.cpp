@@ -1,4 +1,4 @@
-// Fuzz target: the standalone save-file reader (Part 8.2) and the preference-store hex reader.
+// Fuzz target: the standalone save-file reader and the preference-store hex reader.
 // Any image must give a payload, none, or a SaveReadError; never a crash or an overlong read.
 
 #include <cstddef>

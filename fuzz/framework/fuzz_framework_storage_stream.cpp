@@ -1,4 +1,4 @@
-// Fuzz target: the Storage stream reader (Part 8.1). Any byte sequence must either load or raise
+// Fuzz target: the Storage stream reader. Any byte sequence must either load or raise
 // one of the documented errors; a loaded store must save and load again to the same bytes.
 
 #include <cstddef>

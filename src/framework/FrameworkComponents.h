@@ -1,0 +1,16 @@
+#pragma once
+
+// Registers the framework's scene components with the engine's type registry, so that scene and
+// template files can name them ("StateMachine", "SaveManager", "ApplicationEntry", ...).
+// Called once per engine by the application, next to the engine's and the game's own
+// registrations.
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace framework {
+
+void RegisterFrameworkComponents(engine::ComponentRegistry& registry);
+
+}  // namespace framework

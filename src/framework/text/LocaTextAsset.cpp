@@ -1,0 +1,102 @@
+#include "framework/text/LocaTextAsset.h"
+
+#include "framework/scenes/PlatformUtility.h"
+#include "framework/text/TextUtility.h"
+
+namespace framework {
+
+const std::string& LocaTextAsset::BaseText(LanguageId language) const {
+    if (m_AllUseEnglish) {
+        return m_ENUS;
+    }
+    switch (language) {
+        case LanguageId::DE:
+            return m_DE;
+        case LanguageId::ES:
+        case LanguageId::ESMX:
+            return m_ES;
+        case LanguageId::FR:
+        case LanguageId::FRCA:
+            return m_FR;
+        case LanguageId::IT:
+            return m_IT;
+        case LanguageId::JA:
+            return m_JA;
+        case LanguageId::PT:
+            return m_PT;
+        case LanguageId::RU:
+            return m_RU;
+        case LanguageId::ZHCN:
+        case LanguageId::ZHTW:
+            return m_ZHS;
+        default:
+            return m_ENUS;
+    }
+}
+
+std::string LocaTextAsset::GetString(const LocaTextAsset* asset) {
+    return GetString(asset, LanguageUtility::gameLanguage());
+}
+
+std::string LocaTextAsset::GetString(const LocaTextAsset* asset, LanguageId language) {
+    return Resolve(asset, language, 0);
+}
+
+std::string LocaTextAsset::Resolve(const LocaTextAsset* asset, LanguageId language, int depth) {
+    if (asset == nullptr) {
+        return "<null>";
+    }
+    if (s_ShowIdentifier) {
+        return asset->m_Name;
+    }
+    if (asset->m_Empty) {
+        return {};
+    }
+    std::string result = asset->BaseText(language);
+
+    text::ReplaceIgnoreCase(result, "$(this:de)", asset->m_DE);
+    text::ReplaceIgnoreCase(result, "$(this:fr)", asset->m_FR);
+    text::ReplaceIgnoreCase(result, "$(this:es)", asset->m_ES);
+    text::ReplaceIgnoreCase(result, "$(this:it)", asset->m_IT);
+    text::ReplaceIgnoreCase(result, "$(this:pt)", asset->m_PT);
+    text::ReplaceIgnoreCase(result, "$(this:en)", asset->m_ENUS);
+    text::ReplaceIgnoreCase(result, "$(this:ru)", asset->m_RU);
+    text::ReplaceIgnoreCase(result, "$(this:ja)", asset->m_JA);
+    text::ReplaceIgnoreCase(result, "$(this:zh_s)", asset->m_ZHS);
+
+    if (!asset->m_Substitutes.empty()) {
+        const std::string platformKey =
+            "$(Platform:" + std::string(PlatformUtility::platformString()) + ")";
+        const std::string groupKey =
+            "$(PlatformGroup:" + std::string(PlatformUtility::platformGroupString()) + ")";
+        for (const SubstituteEntry& entry : asset->m_Substitutes) {
+            const std::string replacement = depth + 1 < k_MaxSubstituteDepth
+                                                ? Resolve(entry.text, language, depth + 1)
+                                                : std::string();
+            if (text::StartsWithIgnoreCase(entry.key, "$(Platform:")) {
+                if (text::EqualsIgnoreCase(entry.key, platformKey)) {
+                    text::ReplaceIgnoreCase(result, "$(Platform)", replacement);
+                }
+            } else {
+                text::ReplaceIgnoreCase(result, entry.key, replacement);
+            }
+            if (text::StartsWithIgnoreCase(entry.key, "$(PlatformGroup:")) {
+                if (text::EqualsIgnoreCase(entry.key, groupKey)) {
+                    text::ReplaceIgnoreCase(result, "$(PlatformGroup)", replacement);
+                }
+            } else {
+                text::ReplaceIgnoreCase(result, entry.key, replacement);
+            }
+        }
+    }
+
+    text::ReplaceIgnoreCase(result, "$(Platform)", PlatformUtility::platformString());
+    text::ReplaceIgnoreCase(result, "$(PlatformGroup)", PlatformUtility::platformGroupString());
+
+    if (result.empty()) {
+        result = "<" + LanguageIdName(language) + ": " + asset->m_Name + ">";
+    }
+    return result;
+}
+
+}  // namespace framework
