@@ -69,7 +69,15 @@ TEST_F(RendererFixture, MaterialsAreFoundByNameAndCopiedBeforeAChange) {
     MeshRenderer& lost = Mesh("lost", {0, 0, 0});
     lost.materialName = "marble";
     EXPECT_EQ(lost.color(), Color::White());
+    EXPECT_EQ(lost.color(), Color::White());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
     EXPECT_TRUE(log.Contains("marble", engine::LogLevel::Warning));
+    // A material that arrives later is found then.
+    auto marble = std::make_shared<engine::Material>();
+    marble->name = "marble";
+    marble->color = Color::Black();
+    t.engine().Service<engine::MaterialLibrary>().Add(marble);
+    EXPECT_EQ(lost.sharedMaterial(), marble);
 }
 
 TEST_F(RendererFixture, MainTextureNameComesFromTheTextureOrTheFile) {

@@ -17,15 +17,18 @@ const MaterialPtr& Renderer::sharedMaterial() const {
         return material_;
     }
     auto& library = engine->Service<MaterialLibrary>();
-    if (!materialName.empty()) {
-        material_ = library.Find(materialName);
-        if (!material_)
-            Log::Warning(std::string(TypeName()) + " on \"" + object().name() +
-                         "\": no material named \"" + materialName + "\"; drawn in white");
-    }
-    if (!material_)
-        material_ = library.fallback();
-    return material_;
+    if (materialName.empty())
+        return library.fallback();
+    material_ = library.Find(materialName);
+    if (material_)
+        return material_;
+    // Not kept: the material may join the library later (a material list that wakes after
+    // this renderer).
+    if (!warnedMissing_)
+        Log::Warning(std::string(TypeName()) + " on \"" + object().name() +
+                     "\": no material named \"" + materialName + "\"; drawn in white");
+    warnedMissing_ = true;
+    return library.fallback();
 }
 
 void Renderer::SetSharedMaterial(MaterialPtr material) {

@@ -17,8 +17,8 @@ class Renderer : public Component {
     // Renderers with a higher order are drawn later (over the others).
     int sortingOrder = 0;
 
-    // The shared material: the one set last, else the named one from the library (looked up
-    // once; a name that is not there is logged and white is used).
+    // The shared material: the one set last, else the named one from the library (a name that
+    // is not there is logged once and white is used until it arrives).
     const MaterialPtr& sharedMaterial() const;
     void SetSharedMaterial(MaterialPtr material);
     // This renderer's own copy of its material, made on first use, so that changing it
@@ -35,6 +35,7 @@ class Renderer : public Component {
   private:
     mutable MaterialPtr material_;
     bool ownsMaterial_ = false;
+    mutable bool warnedMissing_ = false;
 };
 
 }  // namespace engine
