@@ -3,11 +3,110 @@
 #include <cmath>
 #include <cstdio>
 
+#include "camera/CameraControl.h"
+#include "camera/ClickRayCast.h"
+#include "core/Converter.h"
+#include "core/Defines.h"
 #include "core/GameShared.h"
+#include "core/Help.h"
+#include "core/MainMenuController.h"
+#include "core/Map.h"
+#include "core/Progress.h"
+#include "core/Savegame.h"
+#include "core/ScreenOverlay.h"
+#include "dog/Dog.h"
+#include "dog/GameLinks.h"
+#include "gui/FocusManager.h"
+#include "gui/GuiScaling.h"
+#include "items/Items.h"
+#include "minigames/IMinigame.h"
 #include "platform/Engine.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Trace.h"
+#include "platform/image/TextureCache.h"
+#include "platform/image/TextureIo.h"
+#include "platform/render/Camera.h"
 
 namespace game {
+
+using engine::Log;
+
+namespace {
+
+constexpr std::string_view kBackupSuffix = ".bak";
+
+// The Items line through the catalogue's own reader and writer.
+class ItemsLine final : public SaveLineOwner {
+  public:
+    explicit ItemsLine(Items* items) : items_(items) {}
+    std::string GetSaveData() const override { return items_ ? items_->GetSaveData() : "0|"; }
+    bool SetSaveData(int version, std::string_view in, std::string& error) override {
+        if (!items_)
+            return true;
+        if (!items_->SetSaveData(version, in)) {
+            error = "an item count is not a number";
+            return false;
+        }
+        return true;
+    }
+
+  private:
+    Items* items_;
+};
+
+// A line whose owner is not in the game yet: what was read is written back unchanged, and a new
+// game writes what a fresh owner would.
+class KeptLine final : public SaveLineOwner {
+  public:
+    KeptLine(std::optional<std::string>& kept, std::string fresh)
+        : kept_(kept), fresh_(std::move(fresh)) {}
+    std::string GetSaveData() const override { return kept_ ? *kept_ : fresh_; }
+    bool SetSaveData(int, std::string_view in, std::string&) override {
+        kept_ = std::string(in);
+        return true;
+    }
+
+  private:
+    std::optional<std::string>& kept_;
+    std::string fresh_;
+};
+
+std::string SeasonLine(const Game& game) {
+    const auto index = static_cast<std::size_t>(game.season);
+    constexpr auto& names = engine::EnumNames<Season>::names;
+    const std::string_view name = index < std::size(names) ? names[index] : names[0];
+    return std::string(name) + "|" + std::to_string(game.seasonYear);
+}
+
+// Runs `fn` with the owners of the savegame lines.
+template <class F>
+void WithOwners(Game& game, GameShared& shared, F&& fn) {
+    ItemsLine items(Game::GetItems());
+    KeptLine gifts(shared.specialGiftsLine, SeasonLine(game));
+    KeptLine deko(shared.dekoLine, SeasonLine(game));
+    KeptLine userDeco(shared.userDecoLine, "");
+    SavegameOwners owners;
+    owners.progress = Game::GetProgress();
+    owners.items = &items;
+    owners.map = Map::instance();
+    owners.specialGifts = &gifts;
+    owners.deko = &deko;
+    owners.userDeco = &userDeco;
+    fn(owners);
+}
+
+GameShared* Shared() {
+    return TryGameShared();
+}
+
+template <class T>
+T* OnController() {
+    Game* g = Game::instance();
+    return g ? g->object().GetComponent<T>() : nullptr;
+}
+
+}  // namespace
 
 GameShared* TryGameShared() {
     engine::Engine* e = engine::Engine::TryCurrent();
@@ -17,154 +116,649 @@ GameShared* TryGameShared() {
 Game::Game() = default;
 Game::~Game() = default;
 
+// --- shared accessors ----------------------------------------------------------------------
+
 Game* Game::instance() {
-    GameShared* s = TryGameShared();
+    GameShared* s = Shared();
     return s ? static_cast<Game*>(s->instance.get()) : nullptr;
 }
 
 IMinigame* Game::GetMinigame() {
-    GameShared* s = TryGameShared();
+    GameShared* s = Shared();
     return s && s->activeMinigameComponent ? s->activeMinigame : nullptr;
 }
 
 engine::SceneObject* Game::activeMinigameObject() {
-    GameShared* s = TryGameShared();
+    GameShared* s = Shared();
     return s ? s->activeMinigameObject.get() : nullptr;
 }
 
 Minigames Game::minigameID() {
-    GameShared* s = TryGameShared();
+    GameShared* s = Shared();
     return s ? s->minigameID : Minigames::MinigameCommingSoon;
 }
 
 void Game::SetMinigameID(Minigames id) {
-    if (GameShared* s = TryGameShared())
+    if (GameShared* s = Shared())
         s->minigameID = id;
 }
 
 GameTime Game::actDate() {
-    GameShared* s = TryGameShared();
+    GameShared* s = Shared();
     return s ? s->actDate : GameTime{};
 }
 
 void Game::SetActDate(GameTime date) {
-    if (GameShared* s = TryGameShared())
+    if (GameShared* s = Shared())
         s->actDate = date;
 }
 
 float Game::playTime() {
-    GameShared* s = TryGameShared();
+    GameShared* s = Shared();
     return s ? s->playTime : 0.0f;
 }
 
 void Game::SetPlayTime(float seconds) {
-    if (GameShared* s = TryGameShared())
+    if (GameShared* s = Shared())
         s->playTime = seconds;
 }
 
 bool Game::loadFinished() {
-    GameShared* s = TryGameShared();
+    GameShared* s = Shared();
     return s && s->loadFinished;
 }
 
 bool Game::waitForLoadLevel() {
-    GameShared* s = TryGameShared();
+    GameShared* s = Shared();
     return s && s->waitForLoadLevel;
 }
 
 Dog* Game::GetDog() {
-    return nullptr;
+    engine::SceneObject* o = GetDogObject();
+    return o ? o->GetComponent<Dog>() : nullptr;
 }
+
 engine::SceneObject* Game::GetDogObject() {
-    return nullptr;
+    Game* g = instance();
+    return g ? g->dogObject_.get() : nullptr;
 }
+
 Progress* Game::GetProgress() {
-    return nullptr;
+    return OnController<Progress>();
 }
+
 Items* Game::GetItems() {
-    return nullptr;
+    return OnController<Items>();
 }
+
 StrokeBar* Game::GetStrokeBar() {
-    return nullptr;
+    return nullptr;  // the stroke bar comes with the stroking scene
 }
+
 ScreenOverlay* Game::GetScreenOverlay() {
-    return nullptr;
+    return OnController<ScreenOverlay>();
 }
+
 Minigames Game::GetLastMinigame() {
     Game* g = instance();
     return g ? g->lastMinigame : Minigames::MinigameUndef;
 }
 
-void Game::SetMinigame(Minigames, MenuState) {}
-bool Game::IsMinigameReady(Minigames) {
-    return false;
+// --- creation and start --------------------------------------------------------------------
+
+void Game::Awake() {
+    engine::Engine& e = engine::Engine::Current();
+    GameShared& shared = e.Service<GameShared>();
+    if (shared.instance && shared.instance.get() != this) {
+        world().Destroy(*this);
+        return;
+    }
+    shared.instance = handle<engine::Component>();
+    shared.minigameID = Minigames::MinigameCommingSoon;
+    clearOverlay = false;
+    screenshotOutdated = true;
+    overlayCounter = 1;
+
+    engine::SceneObject* dog = world().Find("puppy01");
+    if (!dog && !templatePuppy01.empty())
+        dog = e.loader().Instantiate(templatePuppy01.path);
+    if (dog) {
+        dogObject_ = dog->handle();
+        if (dog->GetComponent<Dog>())
+            dog->SetName("dog");
+    }
+    shared.actDate = GameTime(e.Now());
+    easterSunday = EasterSunday(seasonYear);
+
+    GameLinks& links = e.Service<GameLinks>();
+    links.activeMinigame = [] { return GetMinigame(); };
+    links.dog = [] { return GetDog(); };
+    links.season = [this] { return IsSeasonActive(season) ? season : Season::undef; };
+    links.isMinigameAvailable = [](Minigames id) {
+        const Map* map = Map::instance();
+        return map && map->IsGameAvailable(id);
+    };
+    links.instantiateParticleEffect = [](std::string_view name) {
+        InstantiateParticleEffect(name);
+    };
+    links.releaseFocusHeldBy = [](const engine::SceneObject& o) { FocusManager::ReleaseFocus(&o); };
 }
-void Game::ShowMap(bool) {}
-bool Game::Load() {
-    return false;
+
+void Game::Start() {
+    if (!isInstance())
+        return;
+    const bool loaded = Load();
+    if (!loaded)
+        Log::Error(
+            "The game starts without its savegame; nothing is saved during this run so that the "
+            "file stays as it is");
+    if (!GetMinigame()) {
+        SetMinigame(startMinigame, MenuState::DogSelection);
+        if (engine::SceneObject* menu = world().FindWithTag("DogSelection"))
+            if (auto* controller = menu->GetComponentInChildren<MainMenuController>(true))
+                controller->SwitchState(MenuState::DogSelection);
+    }
+    if (engine::SceneObject* dog = GetDogObject())
+        dog->SetKeepOnLoad(true);
 }
-void Game::Save() {}
+
+void Game::OnDestroy() {
+    GameShared* s = Shared();
+    if (s && s->instance.get() == this)
+        s->instance.reset();
+}
+
+bool Game::isInstance() const {
+    return instance() == this;
+}
+
+// --- per frame -----------------------------------------------------------------------------
+
+void Game::Update() {
+    if (!isInstance())
+        return;
+    engine::Engine& e = engine::Engine::Current();
+    GameShared& shared = e.Service<GameShared>();
+    const float dt = e.time().deltaTime();
+    shared.playTime += dt;
+
+    const IMinigame* active = GetMinigame();
+    if (active &&
+        (active->id == Minigames::MinigameSleep || active->id == Minigames::MinigameStd) &&
+        screenshotOutdated && !screenshotUpdateStarted) {
+        screenshotUpdateStarted = true;
+        SetPictureframeToScreenshot();
+    }
+
+    if (clearOverlay) {
+        if (overlayCounter > 0)
+            overlayCounter -= dt;
+        if (overlayCounter <= 0) {
+            if (auto* cover = object().GetComponent<StartOverlay>())
+                cover->FadeOut();
+            clearOverlay = false;
+        }
+    }
+
+    ScreenOverlay* overlay = GetScreenOverlay();
+    if (shared.waitForLoadLevel && overlay && overlay->GetAlpha() > 0.999f) {
+        Save();
+        if (const IMinigame* m = GetMinigame()) {
+            shared.sceneLoadPending = true;
+            e.scenes().LoadScene(m->scene);
+        }
+        shared.waitForLoadLevel = false;
+    }
+
+    if (e.input().GetKeyDown(engine::Key::Escape))
+        HandleBackKey();
+    if (e.input().GetKeyDown(engine::Key::Menu))
+        HandleMenuKey();
+}
+
+void Game::HandleBackKey() {
+    if (Map* map = Map::instance(); map && map->IsVisible()) {
+        map->Show(false);
+        return;
+    }
+    if (Help* help = Help::instance(); help && help->IsVisible()) {
+        help->Show(false);
+        return;
+    }
+    switch (minigameID()) {
+        case Minigames::MinigameStd:
+            SetMinigame(Minigames::MinigameSleep);
+            break;
+        case Minigames::MinigameSleep:
+            engine::Engine::Current().Quit();
+            break;
+        default:
+            if (GetMinigame())
+                SetMinigame(Minigames::MinigameStd);
+            break;
+    }
+}
+
+void Game::HandleMenuKey() {
+    IMinigame* m = GetMinigame();
+    if (m && m->StandardButtonsVisible() && m->id != Minigames::MinigameSleep)
+        ShowMap(true);
+}
+
+// --- switching -----------------------------------------------------------------------------
+
+const engine::TemplateRef* Game::TemplateFor(Minigames minigame) const {
+    switch (minigame) {
+        case Minigames::MinigameSleep:
+            return &templateMinigameSleep;
+        case Minigames::MinigameStd:
+            return &templateMinigameStd;
+        case Minigames::MinigameStroke:
+            return &templateMinigameStroke;
+        case Minigames::MinigameWash:
+            return &templateMinigameWash;
+        case Minigames::MinigameGarden:
+            return &templateMinigameGarden;
+        case Minigames::MinigameDress:
+            return &templateMinigameDress;
+        case Minigames::MinigameDisco:
+            return &templateMinigameDisco;
+        case Minigames::MinigameTrampolin:
+            return &templateMinigameTrampolin;
+        case Minigames::MinigameDogSelection:
+            return &templateMinigameDogSelection;
+        default:
+            return nullptr;
+    }
+}
+
+void Game::SetMinigame(Minigames minigame, MenuState menuState) {
+    if (Game* g = instance())
+        g->SwitchMinigame(minigame, menuState);
+}
+
+void Game::SwitchMinigame(Minigames minigame, MenuState menuState) {
+    engine::Engine& e = engine::Engine::Current();
+    GameShared& shared = e.Service<GameShared>();
+    IMinigame* old = GetMinigame();
+    if (old && old->id == minigame)
+        return;
+    const Minigames oldId = old ? Converter::ConvertIMinigame(old) : Minigames::MinigameUndef;
+    if (old)
+        old->DeInit();
+    if (Dog* dog = GetDog())
+        dog->StopAnimation();
+
+    engine::SceneObject* created = nullptr;
+    if (const engine::TemplateRef* ref = TemplateFor(minigame)) {
+        if (!ref->empty())
+            created = e.loader().Instantiate(ref->path);
+        if (minigame == Minigames::MinigameDogSelection)
+            if (engine::SceneObject* menu = world().FindWithTag("DogSelection"))
+                if (auto* controller = menu->GetComponentInChildren<MainMenuController>(true))
+                    controller->SwitchState(menuState);
+    } else {
+        Log::Error("You tried to set an minigame thats not defined!");
+    }
+    IMinigame* next = created ? created->GetComponent<IMinigame>() : nullptr;
+    if (!next) {
+        if (created) {
+            Log::Error("The template of " + std::string(MinigameName(minigame)) +
+                       " has no minigame component");
+            world().Destroy(*created);
+        }
+        shared.activeMinigameObject.reset();
+        shared.activeMinigameComponent.reset();
+        shared.activeMinigame = nullptr;
+        shared.minigameID = Minigames::MinigameCommingSoon;
+        return;
+    }
+    shared.activeMinigameObject = created->handle();
+    if (old && old->id == Minigames::MinigameGarden)
+        screenshotOutdated = true;
+    lastMinigame = oldId;
+    shared.activeMinigame = next;
+    shared.activeMinigameComponent = next->handle<engine::Component>();
+    shared.minigameID = next->id;
+    engine::Trace::Event("minigame", {{"id", MinigameName(next->id)}});
+
+    if (ScreenOverlay* overlay = GetScreenOverlay())
+        overlay->SetMinigame(next);
+    FocusManager::ReleaseFocus(nullptr);
+    if (Help* help = Help::instance())
+        help->SetTexture(next->helpTexture.empty()
+                             ? nullptr
+                             : e.Service<engine::TextureCache>().Load(next->helpTexture.path));
+    if (Dog* dog = GetDog())
+        dog->PlayAnimation(next->idleAnimation, true);
+
+    if (next->scene == e.scenes().activeSceneIndex()) {
+        OnSceneReady(-1);
+        return;
+    }
+    if (Map* map = Map::instance())
+        map->QuickHide();
+    created->SetKeepOnLoad(true);
+    created->SetActive(false);
+    shared.waitForLoadLevel = true;
+    if (ScreenOverlay* overlay = GetScreenOverlay())
+        overlay->FadeOut(false);
+    CameraControl::paused = true;
+}
+
+void Game::OnSceneLoaded(const engine::SceneInfo& scene, engine::LoadSceneMode mode) {
+    GameShared* s = Shared();
+    if (!isInstance() || !s || !s->sceneLoadPending || mode != engine::LoadSceneMode::Single)
+        return;
+    s->sceneLoadPending = false;
+    OnSceneReady(scene.index);
+}
+
+void Game::OnSceneReady(int level) {
+    IMinigame* m = GetMinigame();
+    if (m) {
+        if (engine::SceneObject* cam = m->GetCamPosition()) {
+            CameraControl* control = CameraControl::instance;
+            if (level >= 0 && control)
+                control->Init();
+            auto reached = [] {
+                if (Game* g = instance())
+                    g->CameraTargetReached();
+            };
+            if (CameraControl::IsTargetReached()) {
+                CameraControl::SetTargetObject(cam, reached);
+                if (level >= 0 && control)
+                    control->SkipFade();
+            } else {
+                if (control)
+                    control->SkipFade();
+                CameraControl::SetTargetObject(cam, reached);
+                if (control)
+                    control->SkipFade();
+            }
+        }
+        CameraControl::paused = false;
+        if (ScreenOverlay* overlay = GetScreenOverlay())
+            overlay->FadeOut(true);
+        m->object().SetActive(true);
+        if (engine::SceneObject* place = world().Find(m->dogPosition)) {
+            if (engine::SceneObject* dog = GetDogObject()) {
+                dog->transform().SetPosition(place->transform().position());
+                dog->transform().SetRotation(place->transform().rotation());
+                dog->transform().SetLocalScale(place->transform().localScale());
+            }
+            m->object().transform().SetPosition(place->transform().position());
+        }
+    }
+    if (screenshotOutdated) {
+        screenshotUpdateStarted = true;
+        SetPictureframeToScreenshot();
+    }
+}
+
+bool Game::IsMinigameReady(Minigames minigame) {
+    const ScreenOverlay* overlay = GetScreenOverlay();
+    if (overlay && overlay->GetAlpha() > 0)
+        return false;
+    if (!CameraControl::IsTargetReached())
+        return false;
+    const IMinigame* m = GetMinigame();
+    if (!m)
+        return false;
+    return minigame == m->id || minigame == Minigames::MinigameUndef;
+}
+
+void Game::ShowMap(bool show) {
+    if (Map* map = Map::instance())
+        map->Show(show);
+}
+
+// --- savegame ------------------------------------------------------------------------------
+
 std::filesystem::path Game::GetPath(std::string_view fileName) {
     engine::Engine* e = engine::Engine::TryCurrent();
     return e ? e->device().persistentDataPath() / std::string(fileName)
              : std::filesystem::path(fileName);
 }
-bool Game::IsSeasonActive(Season) {
-    return false;
+
+bool Game::Load() {
+    engine::Engine& e = engine::Engine::Current();
+    GameShared& shared = e.Service<GameShared>();
+    if (savegameName.empty()) {
+        Log::Error("The game controller has no savegame name; the game is not saved");
+        return false;
+    }
+    const std::filesystem::path path = GetPath(savegameName);
+    if (!engine::files::Exists(path)) {
+        if (Items* items = GetItems())
+            items->AddToInventory("toy_bone", 2);
+        shared.loadFinished = true;
+        Save();
+    } else {
+        const engine::ReadResult file = engine::files::ReadUtf16Text(path);
+        if (!file) {
+            Log::Error("The savegame cannot be read: " + file.error);
+            return false;
+        }
+        savegame::ReadOutcome outcome;
+        WithOwners(*this, shared, [&](const SavegameOwners& owners) {
+            outcome = savegame::Read(file.data, owners);
+        });
+        if (!outcome.ok) {
+            Log::Error("The savegame '" + path.string() + "' is damaged (" + outcome.error +
+                       "); it is left as it is");
+            return false;
+        }
+        if (outcome.playTime)
+            shared.playTime = *outcome.playTime;
+        shared.loadFinished = true;
+    }
+    if (Map* map = Map::instance())
+        for (Minigames id :
+             {Minigames::MinigameTrampolin, Minigames::MinigameStd, Minigames::MinigameWash,
+              Minigames::MinigameDisco, Minigames::MinigameDress, Minigames::MinigameGarden})
+            map->SetGameAvailable(id);
+    return true;
 }
-GameTime Game::EasterSunday(int) {
-    return {};
+
+void Game::Save() {
+    Game* g = instance();
+    GameShared* shared = Shared();
+    if (!g || !shared || !shared->loadFinished)
+        return;
+    std::string text;
+    WithOwners(*g, *shared, [&](const SavegameOwners& owners) {
+        text = savegame::Compose(owners, shared->playTime);
+    });
+    const std::filesystem::path path = GetPath(g->savegameName);
+    std::string error;
+    // The file on disk was read (or written) by this run, so it is a good one to keep.
+    if (engine::files::Exists(path)) {
+        const engine::ReadResult previous = engine::files::ReadAll(path);
+        std::filesystem::path backup = path;
+        backup += std::string(kBackupSuffix);
+        if (!previous || !engine::files::AtomicReplace(backup, previous.data, &error))
+            Log::Warning("The savegame backup was not written: " +
+                         (previous ? error : previous.error));
+    }
+    if (!engine::files::WriteUtf16Text(path, text, &error)) {
+        Log::Error("The savegame was not written: " + error);
+        return;
+    }
+    engine::Trace::Event("save", {{"path", path.string()}});
 }
-void Game::UpdateDate() {}
+
+// --- calendar ------------------------------------------------------------------------------
+
+GameTime Game::EasterSunday(int year) {
+    const int g = year % 19;
+    const int c = year / 100;
+    const int h = (19 * g + c - year / 400 - (8 * c + 13) / 25 + 15) % 30;
+    const int i = h - (h / 28) * (1 - (h / 28) * (29 / (h + 1)) * ((21 - g) / 11));
+    const int j = (year + year / 4 + year / 400 + i + 2 - c) % 7;
+    const int l = i - j;
+    if (l + 28 < 32)
+        return {year, 3, l + 28};
+    return {year, 4, l - 3};
+}
+
+bool Game::IsSeasonActive(Season query) {
+    const Game* g = instance();
+    if (!g || query != g->season)
+        return false;
+    const GameTime today = actDate();
+    switch (query) {
+        case Season::easter: {
+            const GameTime& easter = g->easterSunday;
+            if (today.year != g->seasonYear)
+                return today.year > g->seasonYear;
+            if (today.month != easter.month)
+                return today.month > easter.month;
+            return today.day >= easter.day;
+        }
+        case Season::christmas:
+            return today.year > g->seasonYear || today.month > 11;
+        default:
+            return true;
+    }
+}
+
+void Game::UpdateDate() {
+    engine::Engine* e = engine::Engine::TryCurrent();
+    if (!e)
+        return;
+    const GameTime today(e->Now());
+    if (today.day != actDate().day)
+        SetActDate(today);
+}
+
+// --- play time -----------------------------------------------------------------------------
+
 void Game::ResetPlayTime() {
     SetPlayTime(0);
 }
+
 std::string Game::GetPlayTimeString() {
-    return "0";
+    const double hundredths = std::nearbyint(static_cast<double>(playTime()) / 0.6);
+    const double minutes = hundredths * 0.01;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", minutes);
+    std::string text = buf;
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text == "-0" ? "0" : text;
 }
-bool Game::IsOverDog(engine::Vec2) {
-    return false;
+
+// --- services ------------------------------------------------------------------------------
+
+bool Game::IsOverDog(engine::Vec2 fingerPos) {
+    engine::SceneObject* dog = GetDogObject();
+    if (!dog)
+        return false;
+    engine::SceneObject* hit = ClickRayCast::GetObjectUnderPoint(
+        static_cast<int>(fingerPos.x), static_cast<int>(fingerPos.y), 1 << 8);
+    return hit && (hit == dog || hit->IsDescendantOf(*dog));
 }
-engine::SceneObject* Game::InstantiateParticleEffect(std::string_view) {
+
+engine::SceneObject* Game::InstantiateParticleEffect(std::string_view name) {
+    Game* g = instance();
+    if (!g || name.empty())
+        return nullptr;
+    for (const engine::TemplateRef& ref : g->templatesParticleEffect)
+        if (std::filesystem::path(ref.path).stem().string() == name ||
+            std::filesystem::path(ref.path).filename().string() == name)
+            return engine::Engine::Current().loader().Instantiate(ref.path);
+    Log::Warning("Particle effect '" + std::string(name) + "' not found");
     return nullptr;
 }
-engine::Vec2 Game::WorldToScreenPoint(engine::Vec3) {
-    return {};
+
+engine::Vec2 Game::WorldToScreenPoint(engine::Vec3 pos) {
+    const engine::Camera* cam = engine::Camera::main();
+    if (!cam)
+        return {};
+    const engine::Vec3 p = cam->WorldToScreenPoint(pos);
+    return {p.x, GuiScaling::realHeight() - p.y};
 }
-engine::Vec2 Game::WorldToScaledScreenPoint(engine::Vec3) {
-    return {};
+
+engine::Vec2 Game::WorldToScaledScreenPoint(engine::Vec3 pos) {
+    return WorldToScreenPoint(pos) / GuiScaling::factor();
 }
-engine::Vec2 Game::WorldToScaledScreenPoint(engine::Vec3, const engine::Texture&) {
-    return {};
+
+engine::Vec2 Game::WorldToScaledScreenPoint(engine::Vec3 pos, const engine::Texture& tex) {
+    const engine::Vec2 p = WorldToScaledScreenPoint(pos);
+    return {p.x - static_cast<float>(tex.width()) / 2, p.y - static_cast<float>(tex.height()) / 2};
 }
-void Game::PlayButtonSound() {}
-void Game::PlayMinigameSwitchSound() {}
-void Game::PlaySound(const engine::AssetPath&) {}
-void Game::OnNewScreenshot() {}
+
+void Game::PlaySound(const engine::AssetPath& clip) {
+    if (!clip.empty())
+        engine::Trace::Event("sound", {{"clip", clip.path}});
+}
+
+void Game::PlayButtonSound() {
+    if (Game* g = instance())
+        PlaySound(g->buttonSound);
+}
+
+void Game::PlayMinigameSwitchSound() {
+    if (Game* g = instance())
+        PlaySound(g->minigameSwitchSound);
+}
+
+// --- picture frame -------------------------------------------------------------------------
+
+void Game::OnNewScreenshot() {
+    if (Game* g = instance()) {
+        g->screenshotOutdated = true;
+        g->screenshotUpdateStarted = false;
+    }
+}
+
 bool Game::ScreenshotLoaded() {
     Game* g = instance();
     return g && !g->screenshotOutdated;
 }
-void Game::SetPictureframeToScreenshot() {}
-void Game::OnNewsSystemRequestFocus() {}
-void Game::OnGetFocus() {}
-void Game::OnSceneReady(int) {}
-void Game::OnApplicationPause(bool) {}
-void Game::OnApplicationFocus(bool) {}
-void Game::OnApplicationQuit() {}
-void Game::OnSceneLoaded(const engine::SceneInfo&, engine::LoadSceneMode) {}
-void Game::Awake() {}
-void Game::Start() {}
-void Game::Update() {}
-void Game::OnDestroy() {}
-void Game::SwitchMinigame(Minigames, MenuState) {}
-void Game::HandleBackKey() {}
-void Game::HandleMenuKey() {}
-const engine::TemplateRef* Game::TemplateFor(Minigames) const {
-    return nullptr;
+
+void Game::SetPictureframeToScreenshot() {
+    Game* g = instance();
+    if (!g)
+        return;
+    engine::SceneObject* frame = g->world().Find("PictureScreenshot");
+    const std::filesystem::path photo = GetPath(Defines::ScreenshotFileName);
+    if (frame && engine::files::Exists(photo)) {
+        if (engine::TexturePtr picture = engine::ReadTextureFile(photo))
+            g->pictureFrame_ = std::move(picture);
+    }
+    g->screenshotOutdated = false;
+    g->clearOverlay = true;
 }
-bool Game::isInstance() const {
-    return instance() == this;
+
+// --- focus and application events ----------------------------------------------------------
+
+void Game::OnNewsSystemRequestFocus() {
+    if (Game* g = instance())
+        FocusManager::RequestFocus(g->object(), FocusPriority::NewsUI);
+}
+
+void Game::OnGetFocus() {
+    if (FocusManager::GetFocusPriority() == FocusPriority::NewsUI)
+        FocusManager::ReleaseFocus(&object());
+}
+
+void Game::OnApplicationPause(bool paused) {
+    if (paused && isInstance())
+        Save();
+}
+
+void Game::OnApplicationFocus(bool focused) {
+    if (!focused && isInstance())
+        Save();
+}
+
+void Game::OnApplicationQuit() {
+    if (isInstance())
+        Save();
 }
 
 }  // namespace game

@@ -7,10 +7,11 @@
 
 #include "core/GameTime.h"
 #include "core/MenuState.h"
-#include "core/Minigames.h"
-#include "core/Season.h"
 #include "gui/FocusReceiver.h"
+#include "items/Season.h"
+#include "minigames/Minigames.h"
 #include "platform/Component.h"
+#include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Receivers.h"
 #include "platform/Reflection.h"
@@ -195,6 +196,9 @@ class Game : public engine::Component,
     void HandleMenuKey();
     const engine::TemplateRef* TemplateFor(Minigames minigame) const;
     bool isInstance() const;
+
+    engine::Handle<engine::SceneObject> dogObject_;
+    engine::TexturePtr pictureFrame_;  // the last photo, shown on "PictureScreenshot"
 };
 
 }  // namespace game

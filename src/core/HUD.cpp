@@ -1,0 +1,171 @@
+#include "core/HUD.h"
+
+#include <algorithm>
+
+#include "core/Game.h"
+#include "core/Help.h"
+#include "core/Map.h"
+#include "core/Progress.h"
+#include "gui/FocusManager.h"
+#include "gui/GuiScaling.h"
+#include "minigames/IMinigame.h"
+#include "platform/Engine.h"
+#include "platform/gui/GuiSystem.h"
+#include "platform/image/TextureCache.h"
+
+namespace game {
+
+namespace {
+struct HudRegistry : engine::EngineService {
+    engine::Handle<engine::Component> instance;
+};
+
+// Decoration mode and the inventory panel belong to their own managers; until they are in the
+// game the HUD sees the standard mode with the panel shown.
+bool DecoModeActive() {
+    return false;
+}
+bool DecoModeAllowed() {
+    return false;
+}
+bool InventoryVisible() {
+    return true;
+}
+
+bool OverlayVisible() {
+    const Help* help = Help::instance();
+    const Map* map = Map::instance();
+    return (help && help->IsVisible()) || (map && map->IsVisible());
+}
+
+engine::TexturePtr Picture(const engine::AssetPath& path) {
+    if (path.empty())
+        return nullptr;
+    return engine::Engine::Current().Service<engine::TextureCache>().Load(path.path);
+}
+}  // namespace
+
+HUD* HUD::instance() {
+    engine::Engine* e = engine::Engine::TryCurrent();
+    return e ? static_cast<HUD*>(e->Service<HudRegistry>().instance.get()) : nullptr;
+}
+
+void HUD::Awake() {
+    auto& registry = engine::Engine::Current().Service<HudRegistry>();
+    if (registry.instance && registry.instance.get() != this) {
+        world().Destroy(*this);
+        return;
+    }
+    registry.instance = handle<engine::Component>();
+}
+
+void HUD::LayoutButtons(float scaledWidth) {
+    auto fromTopRight = [scaledWidth](const engine::GuiStyle& style) {
+        return engine::Rect{scaledWidth - style.fixedWidth - style.margin.right, style.margin.top,
+                            style.fixedWidth, style.fixedHeight};
+    };
+    rectBtnLeft = fromTopRight(styleBtnHelp);
+    rectBtnMiddle = fromTopRight(styleBtnDeco);
+    rectBtnInteraction = {scaledWidth - styleBtnHelp.fixedWidth - styleBtnInteraction.margin.right,
+                          styleBtnInteraction.margin.top, styleBtnInteraction.fixedWidth,
+                          styleBtnInteraction.fixedHeight};
+    rectBtnRight = fromTopRight(styleBtnMap);
+}
+
+void HUD::LayoutFrame(const std::array<engine::Vec2, 8>& s, float f, float rw, float rh) {
+    auto& r = rectDecoFrame;
+    r[0] = {0, 0, f * s[0].x, f * s[0].y};
+    r[2] = {rw - f * s[2].x, 0, f * s[2].x, f * s[2].y};
+    r[4] = {rw - f * s[4].x, rh - f * s[4].y, f * s[4].x, f * s[4].y};
+    r[6] = {0, rh - f * s[5].y, f * s[6].x, f * s[6].y};
+    r[1] = {r[0].xMax(), 0, rw - r[0].width - r[2].width, f * s[1].y};
+    r[3] = {rw - f * s[3].x, r[2].yMax(), f * s[3].x, rh - r[2].height - r[4].height};
+    r[5] = {r[6].xMax(), rh - f * s[5].y, rw - r[4].width - r[6].width, f * s[5].y};
+    r[7] = {0, r[0].yMax(), f * s[7].x, rh - r[0].height - r[6].height};
+}
+
+void HUD::Start() {
+    if (instance() != this)
+        return;
+    LayoutButtons(GuiScaling::scaledWidth());
+    std::array<engine::Vec2, 8> sizes{};
+    for (std::size_t i = 0; i < sizes.size() && i < texDecoFrame.size(); ++i)
+        if (engine::TexturePtr t = Picture(texDecoFrame[i]))
+            sizes[i] = {static_cast<float>(t->width()), static_cast<float>(t->height())};
+    LayoutFrame(sizes, GuiScaling::factor(), GuiScaling::realWidth(), GuiScaling::realHeight());
+}
+
+void HUD::Step(float deltaTime) {
+    const IMinigame* m = Game::GetMinigame();
+    const bool rise = (m && m->buttonsAllwaysVisible) || InventoryVisible();
+    alpha = std::clamp(alpha + (rise ? deltaTime : -deltaTime), 0.0f, 1.0f);
+}
+
+void HUD::Update() {
+    Step(engine::Engine::Current().time().deltaTime());
+}
+
+bool HUD::DrawButton(const engine::Rect& rect, const engine::GuiStyle& style) {
+    engine::GuiSystem& gui = engine::GuiSystem::Current();
+    if (!OverlayVisible())
+        return gui.Button(rect, "", style);
+    gui.DrawTexture(rect, Picture(style.normal.background));
+    return false;
+}
+
+void HUD::Press(ButtonID button) {
+    FocusManager::RequestFocus(object(), FocusPriority::HUD);
+    lastButton = button;
+}
+
+void HUD::OnGui() {
+    const IMinigame* m = Game::GetMinigame();
+    const bool sleepOrSelection =
+        m && (m->id == Minigames::MinigameSleep || m->id == Minigames::MinigameDogSelection);
+    if ((!m || !sleepOrSelection) && !DecoModeActive())
+        if (Progress* progress = Game::GetProgress())
+            progress->Draw(true, true);
+    if (!m)
+        return;
+    engine::GuiSystem& gui = engine::GuiSystem::Current();
+    const Help* help = Help::instance();
+    const bool helpVisible = help && help->IsVisible();
+    const engine::Rect& helpRect = DecoModeAllowed() ? rectBtnLeft : rectBtnMiddle;
+    if (alpha >= 1) {
+        GuiScaling::SetScaling(true);
+        if (DecoModeAllowed() && DrawButton(rectBtnMiddle, styleBtnDeco) && !helpVisible)
+            Press(ButtonID::deco);
+        if (DrawButton(rectBtnRight, styleBtnMap) && !helpVisible)
+            Press(ButtonID::map);
+        if (DrawButton(helpRect, styleBtnHelp))
+            Press(ButtonID::help);
+    } else {
+        GuiScaling::SetScaling(true);
+        engine::ScopedGuiColor tint(gui, {1, 1, 1, alpha});
+        if (DecoModeAllowed())
+            gui.DrawTexture(rectBtnMiddle, Picture(styleBtnDeco.normal.background));
+        gui.DrawTexture(helpRect, Picture(styleBtnHelp.normal.background));
+        gui.DrawTexture(rectBtnRight, Picture(styleBtnMap.normal.background));
+    }
+    GuiScaling::SetScaling(false);
+}
+
+void HUD::OnGetFocus() {
+    if (FocusManager::GetFocusPriority() != FocusPriority::HUD)
+        return;
+    switch (lastButton) {
+        case ButtonID::help:
+            if (Help* help = Help::instance())
+                help->Show(true);
+            break;
+        case ButtonID::map:
+            Game::ShowMap(true);
+            break;
+        default:
+            break;
+    }
+    FocusManager::ReleaseFocus(&object());
+    Game::PlayButtonSound();
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "core/Help.h"
+
+#include <algorithm>
+
+#include "core/Game.h"
+#include "gui/FocusManager.h"
+#include "gui/GuiScaling.h"
+#include "platform/Engine.h"
+#include "platform/gui/GuiSystem.h"
+#include "platform/image/TextureCache.h"
+
+namespace game {
+
+namespace {
+struct HelpRegistry : engine::EngineService {
+    engine::Handle<engine::Component> instance;
+};
+}  // namespace
+
+Help* Help::instance() {
+    engine::Engine* e = engine::Engine::TryCurrent();
+    return e ? static_cast<Help*>(e->Service<HelpRegistry>().instance.get()) : nullptr;
+}
+
+void Help::Awake() {
+    auto& registry = engine::Engine::Current().Service<HelpRegistry>();
+    if (!registry.instance)
+        registry.instance = handle<engine::Component>();
+}
+
+void Help::Start() {
+    alpha = 0;
+    show = false;
+    speed = fadeTime > 0 ? 1 / fadeTime : 1;
+    rectButton = {GuiScaling::scaledWidth() - styleBtnHelp.fixedWidth - offsetBtnHelp.x,
+                  offsetBtnHelp.y, styleBtnHelp.fixedWidth, styleBtnHelp.fixedHeight};
+    rectBG = {0, 0, GuiScaling::realWidth(), GuiScaling::realHeight()};
+}
+
+engine::Rect Help::FitPicture(float w, float h, float realWidth, float realHeight) {
+    if (w == h) {
+        const float width = realHeight / h * w;
+        return {(realWidth - width) * 0.5f, 0, width, realHeight};
+    }
+    const float height = realWidth / w * h;
+    return {0, (realHeight - height) * 0.5f, realWidth, height};
+}
+
+void Help::SetTexture(engine::TexturePtr texture) {
+    texPicture = std::move(texture);
+    if (!texPicture || texPicture->width() <= 0 || texPicture->height() <= 0)
+        return;
+    rectHelp = FitPicture(static_cast<float>(texPicture->width()),
+                          static_cast<float>(texPicture->height()), GuiScaling::realWidth(),
+                          GuiScaling::realHeight());
+}
+
+void Help::OnGetFocus() {
+    if (FocusManager::GetFocusPriority() != FocusPriority::Help)
+        return;
+    show = true;
+    Game::PlayButtonSound();
+}
+
+void Help::Step(float deltaTime) {
+    if (show)
+        alpha = std::min(1.0f, alpha + deltaTime * speed);
+    else
+        alpha = std::max(0.0f, alpha - deltaTime * speed);
+}
+
+void Help::Update() {
+    Step(engine::Engine::Current().time().deltaTime());
+}
+
+void Help::OnGui() {
+    engine::GuiSystem& gui = engine::GuiSystem::Current();
+    if (alpha > 0 && texPicture) {
+        const int oldDepth = gui.depth();
+        gui.SetDepth(0);
+        if (!texBG.empty()) {
+            engine::ScopedGuiColor tint(gui, {0, 0, 0, alpha * bgAlpha});
+            gui.DrawTexture(
+                rectBG, engine::Engine::Current().Service<engine::TextureCache>().Load(texBG.path));
+        }
+        {
+            engine::ScopedGuiColor tint(gui, {1, 1, 1, alpha});
+            gui.DrawTexture(rectHelp, texPicture);
+        }
+        gui.SetDepth(oldDepth);
+    }
+    if (alpha >= 0.9f) {
+        GuiScaling::SetScaling(true);
+        const engine::Rect close{
+            GuiScaling::scaledWidth() - styleBtnClose.fixedWidth - offsetBtnClose.x,
+            offsetBtnClose.y, styleBtnClose.fixedWidth, styleBtnClose.fixedHeight};
+        if (gui.Button(close, "", styleBtnClose)) {
+            show = false;
+            Game::PlayButtonSound();
+            FocusManager::ReleaseFocus(nullptr);
+        }
+        GuiScaling::SetScaling(false);
+    }
+}
+
+}  // namespace game

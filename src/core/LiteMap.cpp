@@ -1,0 +1,31 @@
+#include "core/LiteMap.h"
+
+#include "core/Game.h"
+#include "core/Map.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
+
+namespace game {
+
+void LiteMap::Start() {
+    object().SetActive(false);
+}
+
+void MapRoomButton::Awake() {
+    if (auto* button = object().GetComponent<engine::Button>())
+        listener_ = button->onClick.AddListener([this] { OnRoomChosen(); });
+}
+
+void MapRoomButton::OnDestroy() {
+    if (auto* button = object().GetComponent<engine::Button>())
+        button->onClick.RemoveListener(listener_);
+}
+
+void MapRoomButton::OnRoomChosen() {
+    if (Map* map = Map::instance())
+        map->Show(false);
+    Game::PlayMinigameSwitchSound();
+    Game::SetMinigame(miniGame, MenuState::DogSelection);
+}
+
+}  // namespace game

@@ -1,0 +1,142 @@
+#include "core/Map.h"
+
+#include <algorithm>
+
+#include "core/Savegame.h"
+#include "gui/FocusManager.h"
+#include "gui/GuiScaling.h"
+#include "platform/Engine.h"
+#include "platform/gui/GuiSystem.h"
+#include "platform/image/TextureCache.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace game {
+
+namespace {
+
+struct MapRegistry : engine::EngineService {
+    engine::Handle<engine::Component> instance;
+};
+
+}  // namespace
+
+Map::Map() = default;
+Map::~Map() = default;
+
+Map* Map::instance() {
+    engine::Engine* e = engine::Engine::TryCurrent();
+    return e ? static_cast<Map*>(e->Service<MapRegistry>().instance.get()) : nullptr;
+}
+
+void Map::Awake() {
+    auto& registry = engine::Engine::Current().Service<MapRegistry>();
+    if (!registry.instance)
+        registry.instance = handle<engine::Component>();
+    alpha = 0;
+    show = false;
+    speed = fadeTime > 0 ? 1 / fadeTime : 1;
+    availableGames.fill(false);
+}
+
+void Map::Start() {
+    auto place = [this] { rectBG = {0, 0, GuiScaling::realWidth(), GuiScaling::realHeight()}; };
+    place();
+    resolutionHandler_ = GuiScaling::SubscribeResolutionChange(place);
+}
+
+void Map::OnDestroy() {
+    GuiScaling::UnsubscribeResolutionChange(resolutionHandler_);
+}
+
+void Map::Show(bool showMap) {
+    show = showMap;
+    FocusManager::Lock(showMap);
+}
+
+void Map::QuickHide() {
+    show = false;
+    alpha = 0;
+}
+
+void Map::SetGameAvailable(Minigames game) {
+    const auto i = static_cast<std::size_t>(game);
+    if (i < availableGames.size())
+        availableGames[i] = true;
+}
+
+bool Map::IsGameAvailable(Minigames game) const {
+    const auto i = static_cast<std::size_t>(game);
+    return i < availableGames.size() && availableGames[i];
+}
+
+void Map::Step(float deltaTime) {
+    if (show && alpha < 1)
+        alpha = std::min(1.0f, alpha + deltaTime * speed);
+    else if (!show && alpha > 0)
+        alpha = std::max(0.0f, alpha - deltaTime * speed);
+}
+
+void Map::Update() {
+    Step(engine::Engine::Current().time().deltaTime());
+}
+
+void Map::OnGui() {
+    engine::SceneObject* canvas = map.get();
+    if (alpha <= 0) {
+        if (canvas && canvas->activeSelf())
+            canvas->SetActive(false);
+        return;
+    }
+    if (canvas) {
+        if (!canvas->activeSelf())
+            canvas->SetActive(true);
+        if (auto* group = canvas->GetComponent<engine::CanvasGroup>())
+            group->SetAlpha(alpha);
+    }
+    engine::GuiSystem& gui = engine::GuiSystem::Current();
+    const int oldDepth = gui.depth();
+    gui.SetDepth(0);
+    {
+        engine::ScopedGuiColor tint(gui, {0, 0, 0, alpha * bgAlpha});
+        if (!texBG.empty())
+            gui.DrawTexture(
+                rectBG, engine::Engine::Current().Service<engine::TextureCache>().Load(texBG.path));
+    }
+    gui.SetDepth(oldDepth);
+}
+
+std::string Map::GetSaveData() const {
+    std::string out = std::to_string(kNumMinigames) + "|";
+    for (bool available : availableGames)
+        out += available ? "1|" : "0|";
+    return out;
+}
+
+bool Map::SetSaveData(int /*version*/, std::string_view in, std::string& error) {
+    const auto fields = savegame::Split(in, '|');
+    const std::optional<int> count = savegame::ParseInt(fields[0]);
+    if (!count || *count < 0) {
+        error = "the slot count is not a number";
+        return false;
+    }
+    if (*count > kNumMinigames) {
+        error = "it names " + std::to_string(*count) + " slots of " + std::to_string(kNumMinigames);
+        return false;
+    }
+    for (int i = 0; i < *count; ++i) {
+        const auto field = static_cast<std::size_t>(i) + 1;
+        if (field >= fields.size()) {
+            error = "slot " + std::to_string(i) + " is missing";
+            return false;
+        }
+        const std::optional<int> flag = savegame::ParseInt(fields[field]);
+        if (!flag) {
+            error = "slot " + std::to_string(i) + " is not a number";
+            return false;
+        }
+        availableGames[static_cast<std::size_t>(i)] = *flag == 1;
+    }
+    return true;
+}
+
+}  // namespace game
