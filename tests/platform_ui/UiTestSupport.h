@@ -20,7 +20,8 @@ namespace ui_testing {
 // tap at window positions.
 class UiTest : public ::testing::Test {
   protected:
-    UiTest() : canvasObject(t.world().CreateObject("canvas")) {
+    explicit UiTest(engine::EngineConfig config = {})
+        : t(std::move(config)), canvasObject(t.world().CreateObject("canvas")) {
         canvas = &canvasObject.AddComponent<engine::Canvas>();
     }
 

@@ -114,7 +114,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (!c || !isActiveAndEnabled())
         return;
     dragging_ = true;
-    pointerStart_ = eventData.position;
+    // From the press, so that the content stays under the finger past the drag threshold too.
+    pointerStart_ = eventData.pressPosition;
     contentStart_ = c->anchoredPosition;
 }
 

@@ -16,7 +16,8 @@ namespace engine {
 // The normalised position tells where the view is, per axis from 0 to 1: horizontally 0 shows
 // the content's left edge and 1 its right edge; vertically 0 shows the bottom and 1 the top.
 // On an axis where the content fits inside the viewport nothing can scroll: the position reads
-// 0 (1 when the content sits above the viewport's bottom edge) and setting it does nothing.
+// 1 when the content reaches past the viewport's low (left or bottom) edge, else 0, and setting
+// it does nothing.
 // Scroll bars follow the position (value) and the visible share (size), and moving a bar
 // scrolls the view; `onValueChanged` reports every change of the position.
 class ScrollRect : public Component,
