@@ -68,6 +68,26 @@ TEST_F(FontTest, UnknownNamesFallBackToTheDefaultOnceEach) {
     }
 }
 
+TEST(FontLibraryFiles, NamesWithAFolderAreFontFilesBelowTheDataFolder) {
+    testing_support::TempDir data;
+    ASSERT_TRUE(engine::files::CreateFolders(data.path() / "fonts"));
+    ASSERT_TRUE(engine::files::Copy(engine::SystemFontFolder() / "DejaVuSans-Bold.ttf",
+                                    data.path() / "fonts" / "Title.ttf"));
+    engine::FontLibrary fonts({engine::SystemFontFolder()}, data.path());
+    auto title = fonts.Get("fonts/Title.ttf", 14);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->file(), data.path() / "fonts" / "Title.ttf");
+    auto plain = fonts.Get("DejaVuSans.ttf", 14);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->file().filename(), "DejaVuSans.ttf");
+
+    engine::ScopedLogCapture log;
+    auto outside = fonts.Get("fonts/../../dejavu/DejaVuSans-Bold.ttf", 14);
+    ASSERT_TRUE(outside);
+    EXPECT_EQ(outside->file(), plain->file());
+    EXPECT_TRUE(log.Contains("using DejaVuSans", engine::LogLevel::Warning));
+}
+
 TEST(FontLibraryErrors, NoFontAtAllIsAnErrorAndNull) {
     testing_support::TempDir empty;
     engine::FontLibrary fonts({empty.path()});

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/image/AssetPaths.h"
 
 namespace engine {
 
@@ -10,23 +11,33 @@ std::filesystem::path SystemFontFolder() {
 }
 
 FontLibrary::FontLibrary(Engine& engine)
-    : folders_{engine.device().dataPath() / "fonts", SystemFontFolder()} {}
+    : folders_{engine.device().dataPath() / "fonts", SystemFontFolder()},
+      dataFolder_(engine.device().dataPath()) {}
 
-FontLibrary::FontLibrary(std::vector<std::filesystem::path> searchFolders)
-    : folders_(std::move(searchFolders)) {}
+FontLibrary::FontLibrary(std::vector<std::filesystem::path> searchFolders,
+                         std::filesystem::path dataFolder)
+    : folders_(std::move(searchFolders)), dataFolder_(std::move(dataFolder)) {}
 
 void FontLibrary::AddSearchFolder(std::filesystem::path folder) {
     folders_.push_back(std::move(folder));
 }
 
 std::filesystem::path FontLibrary::FindFile(std::string_view name) const {
-    // A name is a plain stem: no folders, so that an authored name cannot reach other files.
-    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name == "." ||
-        name == "..")
+    std::error_code ec;
+    if (name.find('/') != std::string_view::npos) {
+        // An asset path; it may not leave the data folder.
+        const std::string key = NormalizeAssetPath(name);
+        if (key.empty() || dataFolder_.empty())
+            return {};
+        auto file = dataFolder_ / key;
+        return std::filesystem::is_regular_file(file, ec) ? file : std::filesystem::path{};
+    }
+    if (name.ends_with(".ttf"))
+        name.remove_suffix(4);
+    if (name.empty() || name.find('\\') != std::string_view::npos || name == "." || name == "..")
         return {};
     for (const auto& folder : folders_) {
         auto file = folder / (std::string(name) + ".ttf");
-        std::error_code ec;
         if (std::filesystem::is_regular_file(file, ec))
             return file;
     }

@@ -15,15 +15,17 @@ namespace engine {
 class Engine;
 
 // Fonts by name and pixel size for labels, shared by the GUI's text measuring and the window
-// backend's text drawing. A name is a file stem ("DejaVuSans") looked up as NAME.ttf in the search
-// folders in order: the data folder's "fonts", then the system's font folder. A name that is not
-// found falls back to the default font, with one warning per name and size.
+// backend's text drawing. A name is a file stem ("DejaVuSans", or "DejaVuSans.ttf") looked up as
+// NAME.ttf in the search folders in order: the data folder's "fonts", then the system's font
+// folder. A name with a "/" is a font file below the data folder ("fonts/Title.ttf"). A name that
+// is not found falls back to the default font, with one warning per name and size.
 class FontLibrary final : public EngineService {
   public:
     static constexpr std::string_view kDefaultFont = "DejaVuSans";
 
     explicit FontLibrary(Engine& engine);
-    explicit FontLibrary(std::vector<std::filesystem::path> searchFolders);
+    explicit FontLibrary(std::vector<std::filesystem::path> searchFolders,
+                         std::filesystem::path dataFolder = {});
 
     // Null (logged once per name and size) when neither the font nor the default can be opened.
     FontPtr Get(std::string_view name, int pixelSize);
@@ -37,6 +39,7 @@ class FontLibrary final : public EngineService {
     std::filesystem::path FindFile(std::string_view name) const;
 
     std::vector<std::filesystem::path> folders_;
+    std::filesystem::path dataFolder_;
     std::map<std::pair<std::string, int>, FontPtr, std::less<>> fonts_;  // failures kept as null
 };
 

@@ -41,8 +41,4 @@ class TextureCache final : public EngineService {
     std::map<std::string, TexturePtr, std::less<>> textures_;
 };
 
-// A relative path that stays below its folder ("a/b.png"), in the generic form; empty when the
-// path is absolute, empty, or climbs out with "..".
-std::string NormalizeAssetPath(std::string_view assetPath);
-
 }  // namespace engine
