@@ -5,29 +5,10 @@
 
 #include "platform/Math.h"
 #include "platform/Reflection.h"
+#include "platform/TextAnchor.h"
 #include "platform/image/Texture.h"
 
 namespace engine {
-
-// Where text (or a picture) sits inside its rectangle.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
-
-template <>
-struct EnumNames<TextAnchor> {
-    static constexpr std::string_view names[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
-                                                 "MiddleLeft", "MiddleCenter", "MiddleRight",
-                                                 "LowerLeft",  "LowerCenter",  "LowerRight"};
-};
 
 // Distances from the four edges of a rectangle, in the units the rectangle is drawn in.
 struct GuiRectOffset {

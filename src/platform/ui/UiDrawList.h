@@ -5,30 +5,13 @@
 
 #include "platform/Math.h"
 #include "platform/Reflection.h"
+#include "platform/TextAnchor.h"
 #include "platform/image/Texture.h"
 
 namespace engine {
 
 class SceneObject;
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
-
-template <>
-struct EnumNames<TextAnchor> {
-    static constexpr std::string_view names[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
-                                                 "MiddleLeft", "MiddleCenter", "MiddleRight",
-                                                 "LowerLeft",  "LowerCenter",  "LowerRight"};
-};
 
 // One thing the canvas UI draws: a filled rectangle, a picture stretched over a rectangle, or a
 // text laid out in one. Rectangles are window pixels (origin top left). `color` is the final
