@@ -71,7 +71,6 @@ class CameraControl : public engine::Component {
     float fadeCurrent_ = 0;
     float distanceMultiplier_ = 1;
     Callback targetReached_;
-    bool moveStarted_ = false;
 };
 
 }  // namespace game

@@ -1,7 +1,11 @@
 #include "camera/ClickBehaviorZoomTo.h"
 
+#include "camera/CameraControl.h"
+
 namespace game {
 
-void ClickBehaviorZoomTo::OnUserClick() {}
+void ClickBehaviorZoomTo::OnUserClick() {
+    CameraControl::SetTargetObject(&object());
+}
 
 }  // namespace game

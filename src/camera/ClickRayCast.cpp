@@ -1,17 +1,82 @@
 #include "camera/ClickRayCast.h"
 
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Collider.h"
+
 namespace game {
 
 std::optional<engine::RaycastHit> ClickRayCast::lastHit_;
 engine::Handle<engine::SceneObject> ClickRayCast::downObject_;
 
-engine::SceneObject* ClickRayCast::GetObjectUnderPoint(int, int, int) {
-    return nullptr;
+engine::SceneObject* ClickRayCast::GetObjectUnderPoint(int x, int y, int layerMask) {
+    engine::Engine* e = engine::Engine::TryCurrent();
+    return e ? GetObjectUnderPoint(e->world(), x, y, layerMask) : nullptr;
 }
-engine::SceneObject* ClickRayCast::GetObjectUnderPoint(engine::World&, int, int, int) {
-    return nullptr;
+
+engine::SceneObject* ClickRayCast::GetObjectUnderPoint(engine::World& world, int x, int y,
+                                                       int layerMask) {
+    lastHit_.reset();
+    engine::Camera* camera = engine::Camera::main(world);
+    engine::Engine* e = engine::Engine::TryCurrent();
+    if (!camera || !e)
+        return nullptr;
+    const engine::Ray ray =
+        camera->ScreenPointToRay({static_cast<float>(x), static_cast<float>(y)});
+    lastHit_ = e->Service<engine::Physics>().Raycast(ray, kMaxDistance, layerMask);
+    if (!lastHit_)
+        return nullptr;
+    // Clickable objects keep their colliders on a child: the clickable is its parent.
+    return lastHit_->object().parent();
 }
-void ClickRayCast::Update() {}
-void ClickRayCast::OnDestroy() {}
+
+void ClickRayCast::OnDestroy() {
+    downObject_.reset();
+    lastHit_.reset();
+}
+
+namespace {
+
+engine::SceneObject* PickAt(engine::World& world, engine::Vec2 p) {
+    return ClickRayCast::GetObjectUnderPoint(world, static_cast<int>(p.x), static_cast<int>(p.y),
+                                             kClickLayerMask);
+}
+
+}  // namespace
+
+void ClickRayCast::Update() {
+    const engine::Input& input = engine::Engine::Current().input();
+    engine::SceneObject* clicked = nullptr;
+    if (input.GetMouseButtonDown()) {
+        engine::SceneObject* down = PickAt(world(), input.mousePosition());
+        downObject_ = down ? down->handle() : engine::Handle<engine::SceneObject>{};
+    }
+    if (input.GetMouseButtonUp()) {
+        engine::SceneObject* up = PickAt(world(), input.mousePosition());
+        if (up && up == downObject_.get())
+            clicked = up;
+    }
+    if (!input.touches().empty()) {
+        const engine::Touch& first = input.touches().front();
+        if (first.phase == engine::TouchPhase::Began) {
+            engine::SceneObject* down = PickAt(world(), first.position);
+            touchDownObject_ = down ? down->handle() : engine::Handle<engine::SceneObject>{};
+        } else if (first.phase == engine::TouchPhase::Ended) {
+            engine::SceneObject* up = PickAt(world(), first.position);
+            // A touch that is also the mouse press above clicks once.
+            if (up && up == touchDownObject_.get() && up != clicked) {
+                if (clicked)
+                    clicked->Notify<ClickReceiver>([](ClickReceiver& r) { r.OnUserClick(); });
+                clicked = up;
+            }
+            touchDownObject_.reset();
+        }
+    }
+    if (clicked)
+        clicked->Notify<ClickReceiver>([](ClickReceiver& r) { r.OnUserClick(); });
+}
 
 }  // namespace game

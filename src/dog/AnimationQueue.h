@@ -106,6 +106,21 @@ class AnimationQueue : public engine::Component, public engine::AnimationEventRe
     bool currentLooped = false;
     bool nextLooped = false;
     engine::Handle<Dog> dog_;
+    // Identifiers already reported as unplayable: the idle set is asked for every frame.
+    std::vector<std::string> reported_;
+    int plays_ = 0;  // counts starts, so a start made from inside a state change wins
+
+  public:
+    // The last one-shot sound an animation asked for (played on the dog's audio source).
+    struct OneShot {
+        std::string clip;
+        float volumeScale = 1;
+    };
+    const std::vector<OneShot>& soundsPlayed() const { return soundsPlayed_; }
+
+  private:
+    std::vector<OneShot> soundsPlayed_;
+    bool Playable(const AnimationSet& set, bool report);
 };
 
 }  // namespace game

@@ -1,33 +1,154 @@
 #include "dog/Dog.h"
 
+#include <string>
+
 #include "dog/AnimationQueue.h"
+#include "dog/GameLinks.h"
+#include "minigames/IMinigame.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/SceneObject.h"
+#include "platform/Time.h"
+#include "platform/World.h"
 
 namespace game {
 
-void Dog::Awake() {}
-void Dog::Start() {}
-void Dog::Update() {}
-void Dog::PlayAnimation(std::string_view, bool) {}
-void Dog::StopAnimation() {}
-void Dog::SetState(DogState _state) {
-    state = _state;
+namespace {
+
+engine::SceneObject* FindByName(engine::SceneObject& root, std::string_view name) {
+    if (root.name() == name)
+        return &root;
+    for (engine::SceneObject* child : root.children())
+        if (engine::SceneObject* found = FindByName(*child, name))
+            return found;
+    return nullptr;
 }
-engine::SceneObject* Dog::GetBone(DogBone _id) const {
-    return GetBone(_id, 0);
+
+}  // namespace
+
+void Dog::Awake() {
+    AnimationQueue* queue = object().GetComponentInChildren<AnimationQueue>(true);
+    if (!queue)
+        queue = world().FindObjectOfType<AnimationQueue>(true);
+    if (queue) {
+        animQueue = queue->handle<AnimationQueue>();
+        queue->SetDog(this);
+    } else {
+        engine::Log::Warning("Dog: no animation queue on the dog");
+    }
 }
-engine::SceneObject* Dog::GetBone(DogBone, int) const {
-    return &object();
+
+void Dog::Start() {
+    ResolveBones();
 }
-int Dog::GetBoneCount(DogBone) const {
-    return 1;
+
+void Dog::ResolveBones() {
+    for (std::size_t i = 0; i < boneInfos.size(); ++i) {
+        BoneInfo& info = boneInfos[i];
+        if (static_cast<std::size_t>(info.id) != i)
+            engine::Log::Warning("Dog bone " + std::to_string(i) + " is authored as bone " +
+                                 std::to_string(static_cast<int>(info.id)));
+        info.bones.assign(info.boneNames.size(), {});
+        for (std::size_t j = 0; j < info.boneNames.size(); ++j) {
+            engine::SceneObject* found = FindByName(object(), info.boneNames[j]);
+            if (!found)
+                found = world().Find(info.boneNames[j]);
+            if (found)
+                info.bones[j] = found->handle();
+            else
+                engine::Log::Warning("Dog bone " + std::to_string(i) + "/" + std::to_string(j) +
+                                     " not found!");
+        }
+    }
 }
-void Dog::SetLoopSound(std::string_view, bool) {}
-void Dog::Show(bool) {}
-void Dog::Stop() {}
+
 AnimationQueue* Dog::animationQueue() const {
     return animQueue.get();
 }
-void Dog::ResolveBones() {}
+
+void Dog::PlayAnimation(std::string_view _ani, bool _looped) {
+    if (AnimationQueue* q = animQueue.get())
+        q->AddAnimation(_ani, _looped);
+}
+
+void Dog::StopAnimation() {
+    if (AnimationQueue* q = animQueue.get())
+        q->StopAnimation();
+}
+
+void Dog::SetState(DogState _state) {
+    state = _state;
+    if (state == DogState::idle)
+        if (IMinigame* minigame = ActiveMinigame())
+            minigame->OnIdleAnimation();
+}
+
+engine::SceneObject* Dog::GetBone(DogBone _id) const {
+    return GetBone(_id, 0);
+}
+
+engine::SceneObject* Dog::GetBone(DogBone _id, int _index) const {
+    if (_id == DogBone::undef)
+        return &object();
+    const auto bone = static_cast<std::size_t>(_id);
+    if (static_cast<int>(_id) < 0 || bone >= boneInfos.size() || _index < 0)
+        return nullptr;
+    const auto& bones = boneInfos[bone].bones;
+    const auto index = static_cast<std::size_t>(_index);
+    return index < bones.size() ? bones[index].get() : nullptr;
+}
+
+int Dog::GetBoneCount(DogBone _id) const {
+    if (_id == DogBone::undef)
+        return 1;
+    const auto bone = static_cast<std::size_t>(_id);
+    if (static_cast<int>(_id) < 0 || bone >= boneInfos.size())
+        return 0;
+    return static_cast<int>(boneInfos[bone].boneNames.size());
+}
+
+void Dog::SetLoopSound(std::string_view _clip, bool _fade) {
+    const bool sourceHasClip = !loopSource.clip.empty();
+    if (!sourceHasClip || !_fade) {
+        loopSoundCounter = 0;
+        loopSoundNext.clear();
+        loopSource.volume = 1;
+        loopSource.loop = true;
+        if (_clip != loopSource.clip) {
+            loopSource.clip = std::string(_clip);
+            loopSource.playing = !_clip.empty();
+        }
+        return;
+    }
+    loopSoundNext = std::string(_clip);
+    loopSoundCounter = loopFadeDuration;
+}
+
+void Dog::Update() {
+    if (loopSoundCounter <= 0)
+        return;
+    loopSoundCounter -= engine::Engine::Current().time().deltaTime();
+    if (loopSoundCounter > 0 && loopFadeDuration > 0) {
+        loopSource.volume = loopSoundCounter / loopFadeDuration;
+        return;
+    }
+    loopSoundCounter = 0;
+    if (loopSource.clip != loopSoundNext) {
+        loopSource.clip = loopSoundNext;
+        loopSource.playing = !loopSoundNext.empty();
+    }
+    loopSoundNext.clear();
+    loopSource.volume = 1;
+    loopSource.loop = true;
+}
+
+void Dog::Show(bool _show) {
+    object().SetActive(_show);
+}
+
+void Dog::Stop() {
+    stopped_ = true;
+    ReleaseFocusHeldBy(object());
+}
 
 }  // namespace game

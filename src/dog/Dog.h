@@ -55,6 +55,7 @@ class Dog : public engine::Component {
     void Show(bool _show);
     // Marks the dog inactive and gives up the input focus if it holds it.
     void Stop();
+    bool stopped() const { return stopped_; }
 
     AnimationQueue* animationQueue() const;
     // Finds the bone objects by name (also done at start).
@@ -71,7 +72,7 @@ class Dog : public engine::Component {
     std::string loopSoundNext;
     float loopSoundCounter = 0;
     LoopSoundState loopSource;
-    bool loopSourceHasClip = false;
+    bool stopped_ = false;
 };
 
 }  // namespace game
