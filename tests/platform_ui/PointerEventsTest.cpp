@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 
 #include "platform/ui/EventHandlers.h"
+#include "platform/ui/EventTrigger.h"
 
 using engine::Vec2;
 
@@ -133,6 +134,24 @@ TEST_F(PointerEventsTest, AListenerCanBeRemovedAgain) {
     Tap({350, 150});
     EXPECT_EQ(extra, 1);
     EXPECT_EQ(clicked, (std::vector<std::string>{"b", "b"}));
+}
+
+TEST_F(PointerEventsTest, AnEventTriggerHandsTheElementsEventsToCallbacks) {
+    engine::SceneObject& a = *world().Find("canvas/a");
+    auto& trigger = a.AddComponent<engine::EventTrigger>();
+    std::vector<std::string> seen;
+    for (auto [type, name] : {std::pair{engine::EventTriggerType::PointerClick, "click"},
+                              std::pair{engine::EventTriggerType::Select, "select"},
+                              std::pair{engine::EventTriggerType::Deselect, "deselect"},
+                              std::pair{engine::EventTriggerType::Submit, "submit"}})
+        trigger.On(type).AddListener(
+            [&seen, name = std::string(name)](engine::BaseEventData&) { seen.push_back(name); });
+    Tap({150, 150});
+    events().SendSubmit();
+    Tap({350, 150});
+    EXPECT_EQ(seen, (std::vector<std::string>{"select", "click", "submit", "deselect"}));
+    EXPECT_TRUE(events().IsPointerOverUi({150, 150}));
+    EXPECT_FALSE(events().IsPointerOverUi({700, 600}));
 }
 
 }  // namespace

@@ -13,16 +13,16 @@ bool Canvas::isRootCanvas() const {
     return !parent || parent->GetComponentInParent<Canvas>() == nullptr;
 }
 
-Canvas* Canvas::rootCanvas() {
-    Canvas* root = this;
-    for (SceneObject* o = object().parent(); o; o = o->parent())
-        if (Canvas* c = o->GetComponent<Canvas>())
+const Canvas* Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (const SceneObject* o = object().parent(); o; o = o->parent())
+        if (const Canvas* c = o->GetComponent<Canvas>())
             root = c;
     return root;
 }
 
 float Canvas::effectiveScale() const {
-    const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+    const Canvas* root = rootCanvas();
     if (root->referenceResolution.x > 0 && root->referenceResolution.y > 0) {
         if (CanvasSystem* system = CanvasSystem::Current()) {
             const Rect screen = system->screenRect();

@@ -36,7 +36,7 @@ class Canvas : public Component {
 
     // No canvas above this one.
     bool isRootCanvas() const;
-    Canvas* rootCanvas();
+    const Canvas* rootCanvas() const;
     // Draws as a batch of its own: a root canvas, or a nested one with `overrideSorting`.
     bool isSortingRoot() const { return overrideSorting || isRootCanvas(); }
     // Pixels per canvas unit (of the root canvas for a nested one).

@@ -11,7 +11,7 @@ void CanvasGroup::SetAlpha(float value) {
 }
 
 bool GroupState::Combine(const CanvasGroup& group) {
-    alpha *= group.alpha;
+    alpha *= std::clamp(group.alpha, 0.0f, 1.0f);
     interactable = interactable && group.interactable;
     blocksRaycasts = blocksRaycasts && group.blocksRaycasts;
     return !group.ignoreParentGroups;

@@ -30,7 +30,7 @@ class CanvasGroup : public Component {
         v("ignoreParentGroups", ignoreParentGroups);
     }
 
-    // Stores `value` clamped to 0..1.
+    // Stores `value` clamped to 0..1 (an authored value outside that range counts as clamped).
     void SetAlpha(float value);
 };
 

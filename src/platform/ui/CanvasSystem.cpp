@@ -118,21 +118,19 @@ void CanvasSystem::Collect(UiDrawList* draw, std::vector<Target>* targets) const
     auto walk = [&](auto& self, SceneObject& object, WalkState state) -> void {
         if (!object.activeInHierarchy() || object.destroyed())
             return;
-        if (const Canvas* canvas = object.GetComponent<Canvas>()) {
-            if (!canvas->enabled())
-                return;
-            if (canvas->isRootCanvas()) {
-                state.rect = screen;
-                state.scale = canvas->effectiveScale();
-            }
-            if (canvas->isSortingRoot()) {
-                state.sortingOrder = canvas->sortingOrder;
-                state.canvasSequence = canvas->enableSequence();
-            }
+        const Canvas* canvas = object.GetComponent<Canvas>();
+        if (canvas && !canvas->enabled())
+            return;
+        if (canvas && canvas->isSortingRoot()) {
+            state.sortingOrder = canvas->sortingOrder;
+            state.canvasSequence = canvas->enableSequence();
         }
-        if (!(object.GetComponent<Canvas>() && object.GetComponent<Canvas>()->isRootCanvas()))
-            if (const auto* rect = object.GetComponent<RectTransform>())
-                state.rect = rect->Layout(state.rect, state.scale);
+        if (canvas && canvas->isRootCanvas()) {
+            state.rect = screen;
+            state.scale = canvas->effectiveScale();
+        } else if (const auto* rect = object.GetComponent<RectTransform>()) {
+            state.rect = rect->Layout(state.rect, state.scale);
+        }
         for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
             if (!group->enabled())
                 continue;

@@ -77,6 +77,8 @@ class EventSystem : public EngineService {
     const PointerEventData* pointer(int pointerId) const;
     // What lies under a canvas-space point, front to back.
     std::vector<RaycastResult> RaycastAll(Vec2 position) const;
+    // Some canvas element takes the pointer at this canvas-space point.
+    bool IsPointerOverUi(Vec2 position) const { return !RaycastAll(position).empty(); }
 
     void OnFrameStart(Engine&) override;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ void Graphic::AppendTo(UiDrawList& list, const Rect& rect, float groupAlpha, flo
     command.color = {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b,
                      color.a * tint_.a * groupAlpha};
     command.objectName = object().name();
+    command.rotation = object().transform().localEulerAngles().z;
     Describe(command, scale);
     if (command.color.a <= 0)
         return;

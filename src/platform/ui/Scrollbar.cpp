@@ -8,6 +8,8 @@
 namespace engine {
 
 void Scrollbar::SetValue(float value, bool notify) {
+    if (!std::isfinite(value))
+        return;
     float v = std::clamp(value, 0.0f, 1.0f);
     if (numberOfSteps > 1)
         v = std::round(v * static_cast<float>(numberOfSteps - 1)) /
@@ -20,6 +22,8 @@ void Scrollbar::SetValue(float value, bool notify) {
 }
 
 void Scrollbar::SetSize(float size) {
+    if (!std::isfinite(size))
+        return;
     size_ = std::clamp(size, 0.0f, 1.0f);
     UpdateHandle();
 }
@@ -95,6 +99,9 @@ void Scrollbar::OnMove(AxisEventData& eventData) {
 
 void Scrollbar::OnEnable() {
     Selectable::OnEnable();
+    // Authored values may lie outside 0..1.
+    size_ = std::isfinite(size_) ? std::clamp(size_, 0.0f, 1.0f) : 1.0f;
+    value_ = std::isfinite(value_) ? std::clamp(value_, 0.0f, 1.0f) : 0.0f;
     UpdateHandle();
 }
 

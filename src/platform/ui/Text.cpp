@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -7,7 +8,8 @@ namespace engine {
 void Text::Describe(UiDrawCommand& command, float scale) const {
     command.kind = UiDrawCommand::Kind::Text;
     command.text = text;
-    command.fontSize = static_cast<int>(std::lround(static_cast<float>(fontSize) * scale));
+    command.fontSize =
+        std::max(0, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)));
     command.alignment = alignment;
     command.font = font.path;
 }

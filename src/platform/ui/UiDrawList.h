@@ -12,7 +12,6 @@ namespace engine {
 
 class SceneObject;
 
-
 // One thing the canvas UI draws: a filled rectangle, a picture stretched over a rectangle, or a
 // text laid out in one. Rectangles are window pixels (origin top left). `color` is the final
 // colour: the element's colour, its selectable tint and the canvas groups' alpha multiplied in.
@@ -24,6 +23,9 @@ struct UiDrawCommand {
     // Only what the commands of this kind use is set.
     TexturePtr texture;
     Rect uvRect{0, 0, 1, 1};  // part of the picture, in 0..1 texture coordinates
+    // The element's own turn about the centre of `rect`, counter-clockwise in degrees (a spinner);
+    // layout and pointer hits ignore it.
+    float rotation = 0;
     std::string text;
     int fontSize = 0;  // pixels
     TextAnchor alignment = TextAnchor::UpperLeft;
