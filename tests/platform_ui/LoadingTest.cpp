@@ -1,9 +1,11 @@
 #include "UiTestSupport.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/Log.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -33,6 +35,7 @@ class LoadingTest : public PictureFiles, public ui_testing::UiTest {
         r.Register<engine::Image>();
         r.Register<engine::Text>();
         r.Register<engine::Button>();
+        r.Register<engine::Scrollbar>();
     }
 };
 
@@ -82,6 +85,27 @@ TEST_F(LoadingTest, APictureThatCannotBeLoadedLeavesTheImageShowingItsColour) {
     EXPECT_EQ(list.Find("bell")->texture, picture);
     EXPECT_EQ(list.Find("broken")->kind, engine::UiDrawCommand::Kind::Rectangle);
     EXPECT_TRUE(log.Contains("textures/broken.png", engine::LogLevel::Warning));
+}
+
+TEST_F(LoadingTest, AuthoredValuesOutsideTheirRangeAreClamped) {
+    engine::SceneObject* root = t.engine().loader().InstantiateText(R"({"name": "odd",
+        "components": [{"type": "CanvasGroup", "alpha": 3},
+                       {"type": "Image", "color": [1, 1, 1, 0.5]},
+                       {"type": "Scrollbar", "value": 5, "size": -2, "numberOfSteps": -4},
+                       {"type": "Text", "text": "x", "fontSize": -12}]})",
+                                                                    "odd values", &canvasObject);
+    ASSERT_NE(root, nullptr);
+    auto* bar = root->GetComponent<engine::Scrollbar>();
+    EXPECT_EQ(bar->value(), 1);
+    EXPECT_EQ(bar->size(), 0);
+    bar->SetValue(0.33f);  // no steps: continuous
+    EXPECT_FLOAT_EQ(bar->value(), 0.33f);
+    bar->SetValue(std::nanf(""));
+    EXPECT_FLOAT_EQ(bar->value(), 0.33f);
+    const engine::UiDrawList list = canvases().BuildDrawList();
+    ASSERT_EQ(list.commands.size(), 2u);
+    EXPECT_FLOAT_EQ(list.commands[0].color.a, 0.5f);
+    EXPECT_EQ(list.commands[1].fontSize, 0);
 }
 
 }  // namespace
