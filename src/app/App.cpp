@@ -11,6 +11,10 @@
 #include "platform/Script.h"
 #include "platform/Trace.h"
 #include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/gui/FontTextMeasurer.h"
+#include "platform/gui/GuiSystem.h"
+#include "platform/image/FontLibrary.h"
+#include "platform/render/RenderService.h"
 #ifdef PUP_HAVE_SDL
 #include "platform/backends/sdl/SdlWindow.h"
 #endif
@@ -147,10 +151,26 @@ int Run(const Options& options) {
         });
     }
 
+    // The GUI pass exists from the first frame so that presses in it are seen.
+    eng.Service<engine::GuiSystem>();
+#ifdef PUP_HAVE_SDL
+    if (window) {
+        eng.Service<engine::RenderService>().SetOffscreenRenderer(window->MakeOffscreenRenderer());
+        eng.Service<engine::GuiSystem>().SetTextMeasurer(
+            std::make_unique<engine::FontTextMeasurer>(eng.Service<engine::FontLibrary>()));
+    }
+#endif
     RegisterComponents(eng.components());
     if (!eng.scenes().LoadBuildList() || eng.scenes().sceneCount() == 0)
         return Fail(kExitMissingData, "The scene list is missing or empty");
-    if (!eng.scenes().LoadSceneNow(0))
+    int firstScene = 0;
+    if (!options.scene.empty()) {
+        firstScene = eng.scenes().IndexOf(options.scene);
+        if (firstScene < 0)
+            return Fail(kExitBadArguments,
+                        "option --scene: no scene '" + options.scene + "' in the scene list");
+    }
+    if (!eng.scenes().LoadSceneNow(firstScene))
         return Fail(kExitMissingData, "The first scene could not be loaded");
 
     std::signal(SIGINT, OnSignal);

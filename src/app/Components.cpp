@@ -3,10 +3,29 @@
 #include "framework/FrameworkComponents.h"
 #include "loca/LocaComponents.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Collider.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Projector.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
 
 namespace app {
 
 void RegisterComponents(engine::ComponentRegistry& registry) {
+    // The engine's scene components.
+    registry.Register<engine::Camera>();
+    registry.Register<engine::BoxCollider>();
+    registry.Register<engine::SphereCollider>();
+    registry.Register<engine::MeshRenderer>();
+    registry.Register<engine::SpriteRenderer>();
+    registry.Register<engine::ParticleSystem>();
+    registry.Register<engine::TrailRenderer>();
+    registry.Register<engine::Projector>();
+    registry.Register<engine::MaterialList>();
+
     registry.Register<Spinner>();
     game::RegisterLocaComponents(registry);
     framework::RegisterFrameworkComponents(registry);

@@ -19,7 +19,7 @@ std::string UsageText() {
     return "usage: pupteria [--headless] [--frames N] [--fps N] [--size WxH] [--save-dir DIR]\n"
            "                [--data-dir DIR] [--date YYYY-MM-DD] [--language CODE] [--script "
            "FILE]\n"
-           "                [--trace FILE] [--screenshot-dir DIR] [--seed N]\n";
+           "                [--trace FILE] [--screenshot-dir DIR] [--seed N] [--scene NAME]\n";
 }
 
 std::filesystem::path DefaultSaveDir() {
@@ -108,6 +108,12 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
             if (!value(v))
                 return r;
             o.screenshotDir = v;
+        } else if (a == "--scene") {
+            if (!value(v))
+                return r;
+            if (v.empty())
+                return bad(v, "a scene name");
+            o.scene = v;
         } else if (a == "--seed") {
             if (!value(v))
                 return r;

@@ -24,6 +24,7 @@ struct Options {
     std::filesystem::path trace;
     std::filesystem::path screenshotDir;
     std::uint64_t seed = 1;
+    std::string scene;  // the scene to start in; empty: the first of the scene list
     bool help = false;
 };
 

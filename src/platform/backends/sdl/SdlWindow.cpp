@@ -4,10 +4,11 @@
 
 #include <cstdlib>
 
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/backends/sdl/GlFunctions.h"
 #include "platform/backends/sdl/GlRenderer.h"
-#include "platform/backends/sdl/PngWriter.h"
+#include "platform/image/TextureIo.h"
 
 namespace engine {
 
@@ -329,6 +330,24 @@ void SdlWindow::Poll(double, std::int64_t, std::vector<InputEvent>& out) {
     }
 }
 
+namespace {
+class GlOffscreen final : public OffscreenRenderer {
+  public:
+    explicit GlOffscreen(GlRenderer& renderer) : renderer_(renderer) {}
+    void Render(const Camera& camera, Texture& target) override {
+        if (Engine* e = Engine::TryCurrent())
+            renderer_.RenderToTexture(e->world(), camera, target);
+    }
+
+  private:
+    GlRenderer& renderer_;
+};
+}  // namespace
+
+std::unique_ptr<OffscreenRenderer> SdlWindow::MakeOffscreenRenderer() {
+    return std::make_unique<GlOffscreen>(*renderer_);
+}
+
 int SdlWindow::PadSlot(int instanceId) const {
     for (int slot = 0; slot < Input::kMaxGamepads; ++slot)
         if (sdl_->pads[slot] && sdl_->padIds[slot] == instanceId)
@@ -351,11 +370,9 @@ void SdlWindow::RenderFrame(World& world) {
     renderer_->Render(world, width_, height_);
     // Screenshots are read from the finished frame before it is shown.
     for (const auto& file : pendingShots_) {
-        const auto pixels = renderer_->ReadPixels(width_, height_);
-        std::string error;
-        if (!WritePng(file, width_, height_, pixels, error))
-            Log::Error("Screenshot '" + file.string() + "': " + error);
-        else
+        Texture shot("screenshot", 0, 0);
+        shot.Assign(width_, height_, renderer_->ReadPixels(width_, height_));
+        if (WritePngFile(shot, file, PngChannels::Rgb))
             Log::Info("Screenshot written: " + file.string());
     }
     pendingShots_.clear();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Backends.h"
+#include "platform/render/OffscreenRenderer.h"
 
 namespace engine {
 
@@ -37,6 +38,9 @@ class SdlWindow final : public VideoBackend, public InputSource {
 
     void Poll(double time, std::int64_t frame, std::vector<InputEvent>& out) override;
     void Feedback(const Input& input) override;
+
+    // The real off-screen renderer for the engine's cameras (photos).
+    std::unique_ptr<OffscreenRenderer> MakeOffscreenRenderer();
 
     // Seconds since the previous call (real time), for the frame loop.
     double TakeFrameTime();
