@@ -30,7 +30,8 @@ engine::SceneObject* ClickRayCast::GetObjectUnderPoint(engine::World& world, int
     if (!lastHit_)
         return nullptr;
     // Clickable objects keep their colliders on a child: the clickable is its parent.
-    return lastHit_->object().parent();
+    engine::SceneObject& hit = lastHit_->object();
+    return hit.parent() ? hit.parent() : &hit;
 }
 
 void ClickRayCast::OnDestroy() {

@@ -32,7 +32,8 @@ class ClickRayCast : public engine::Component {
 
     // The object under a point in touch space (pixels, origin bottom left), by a ray from the
     // main camera against the layers of `layerMask`: the parent of the object whose collider
-    // was hit (clickable objects keep their colliders on a child), or null.
+    // was hit (clickable objects keep their colliders on a child; a collider on a root object
+    // answers for itself), or null.
     static engine::SceneObject* GetObjectUnderPoint(int x, int y, int layerMask = kClickLayerMask);
     static engine::SceneObject* GetObjectUnderPoint(engine::World& world, int x, int y,
                                                     int layerMask = kClickLayerMask);
