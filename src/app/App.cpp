@@ -15,7 +15,10 @@
 #include "platform/gui/GuiSystem.h"
 #include "platform/image/FontLibrary.h"
 #include "platform/render/RenderService.h"
+#include "platform/web/CannedWebTransport.h"
+#include "platform/web/WebClient.h"
 #ifdef PUP_HAVE_SDL
+#include "platform/backends/sdl/SdlDevice.h"
 #include "platform/backends/sdl/SdlWindow.h"
 #endif
 
@@ -141,7 +144,13 @@ int Run(const Options& options) {
     backends.video = std::move(video);
     backends.input = std::move(input);
     backends.audio = std::make_unique<engine::HeadlessAudio>();
-    backends.device = std::make_unique<engine::HeadlessDevice>();
+    if (options.headless) {
+        backends.device = std::make_unique<engine::HeadlessDevice>();
+    } else {
+#ifdef PUP_HAVE_SDL
+        backends.device = std::make_unique<engine::SdlDevice>();
+#endif
+    }
     engine::Engine eng(config, std::move(backends));
 
     if (script && !options.screenshotDir.empty()) {
@@ -151,6 +160,12 @@ int Run(const Options& options) {
         });
     }
 
+    // Headless runs (tests, CI, tours) never reach out to the network.
+    if (options.headless) {
+        eng.Service<engine::WebClient>().SetNetworkReachable(false);
+        eng.Service<engine::WebClient>().SetTransport(
+            std::make_unique<engine::CannedWebTransport>());
+    }
     // The GUI pass exists from the first frame so that presses in it are seen.
     eng.Service<engine::GuiSystem>();
 #ifdef PUP_HAVE_SDL
