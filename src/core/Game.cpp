@@ -24,6 +24,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Trace.h"
+#include "platform/gui/GuiSystem.h"
 #include "platform/image/TextureCache.h"
 #include "platform/image/TextureIo.h"
 #include "platform/render/Camera.h"
@@ -214,6 +215,7 @@ void Game::Awake() {
         return;
     }
     shared.instance = handle<engine::Component>();
+    engine::GuiSystem::Current();  // in place before the first GUI pass
     shared.minigameID = Minigames::MinigameCommingSoon;
     clearOverlay = false;
     screenshotOutdated = true;

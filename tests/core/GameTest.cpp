@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include "core/CoreFixture.h"
+#include "core/Help.h"
+#include "core/Map.h"
+#include "core/Progress.h"
+#include "core/ScreenOverlay.h"
+#include "gui/FocusManager.h"
+#include "items/Items.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+using core_test::GameFixture;
+using core_test::MinigameCounts;
+using game::Game;
+using game::Minigames;
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find('\n', start)) != std::string::npos; start = at + 1)
+        out.push_back(text.substr(start, at - start));
+    out.push_back(text.substr(start));
+    return out;
+}
+
+constexpr const char* kSixSlots = "11|0|1|0|1|1|0|1|1|1|0|0|";
+constexpr const char* kNoSlots = "11|0|0|0|0|0|0|0|0|0|0|0|";
+
+TEST_F(GameFixture, NewGameWritesAFileAtOnceAndTheNextSaveListsTheSixRooms) {
+    Boot();
+    t->Frames(1);
+    ASSERT_TRUE(Game::loadFinished());
+    const std::string bytes = ReadSaveBytes();
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xFF);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xFE);
+    std::vector<std::string> first = Lines(ReadSave());
+    ASSERT_EQ(first.size(), 8u) << ReadSave();
+    EXPECT_EQ(first[0], "8");
+    EXPECT_EQ(first[2], "1|toy_bone|2|");
+    EXPECT_EQ(first[3], kNoSlots);
+    EXPECT_EQ(first[4], "easter|2025");
+    EXPECT_EQ(ReadSave().find('\r'), std::string::npos);
+
+    t->Frames(59);
+    Game::Save();
+    const std::vector<std::string> second = Lines(ReadSave());
+    ASSERT_EQ(second.size(), 8u);
+    EXPECT_EQ(second[3], kSixSlots);
+    EXPECT_NEAR(std::stof(second[7]), 1.0f, 1e-3);  // 60 frames of 1/60 s
+    // The file replaced by the save stays beside it as the backup.
+    EXPECT_EQ(Lines(engine::files::ReadUtf16Text(t->saveDir() / "save.txt.bak").data)[3], kNoSlots);
+    EXPECT_EQ(trace.Count("save"), 2);
+}
+
+TEST_F(GameFixture, OldVersionsAreReadByTheirTableAndRewrittenAsVersionEight) {
+    struct Case {
+        const char* file;
+        const char* progressAfter;
+        const char* mapAfter;
+        float playTime;
+    };
+    const Case cases[] = {
+        {"1\n35|2|1|0|12|4|0|7\n1|toy_bone|3|", "35|2|1|0|12|4|0|7", kSixSlots, 0},
+        {"6\n5|1|0|0|1|2|3|4\n0|\n11|1|0|0|0|0|0|0|0|0|0|1|\neaster|2025\neaster|2025",
+         "5|1|0|0|1|2|3|4", "11|1|1|0|1|1|0|1|1|1|0|1|", 0},
+        {"9\n1|0|0|0|0|0|0|0\n0|\n11|0|0|0|0|0|0|0|0|0|0|0|\neaster|2025\neaster|2025\n\n42.5",
+         "1|0|0|0|0|0|0|0", kSixSlots, 42.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Boot();
+        WriteSave(c.file);
+        t->Frames(1);
+        ASSERT_TRUE(Game::loadFinished());
+        EXPECT_NEAR(Game::playTime(), c.playTime + 1.0f / 60, 1e-3);
+        Game::Save();
+        const std::vector<std::string> lines = Lines(ReadSave());
+        ASSERT_EQ(lines.size(), 8u);
+        EXPECT_EQ(lines[0], "8");
+        EXPECT_EQ(lines[1], c.progressAfter);
+        EXPECT_EQ(lines[3], c.mapAfter);
+        t.reset();
+    }
+    // The version-1 file's inventory went through the catalogue.
+    Boot();
+    WriteSave("1\n35|2|1|0|12|4|0|7\n1|toy_bone|3|");
+    t->Frames(1);
+    ASSERT_NE(Game::GetItems(), nullptr);
+    EXPECT_EQ(Game::GetItems()->GetSaveData(), "1|toy_bone|3|");
+}
+
+TEST_F(GameFixture, DamagedFileIsLeftAsItIsAndNothingIsSaved) {
+    const char* damaged[] = {"8\n35|x|1\n0|\n11|\n\n\n\n1", "nine\n1", "8\n1|2|3"};
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        engine::ScopedLogCapture log;
+        Boot();
+        WriteSave(text);
+        const std::string before = ReadSaveBytes();
+        t->Frames(1);
+        EXPECT_FALSE(Game::loadFinished());
+        EXPECT_TRUE(log.Contains("damaged", engine::LogLevel::Error));
+        Game::Save();
+        t->engine().SendApplicationEvent(engine::AppEvent::Pause);
+        t->Frames(2);
+        EXPECT_EQ(ReadSaveBytes(), before);
+        EXPECT_FALSE(engine::files::Exists(t->saveDir() / "save.txt.bak"));
+        EXPECT_EQ(Game::minigameID(), Minigames::MinigameStd);  // the game still plays
+        t.reset();
+    }
+}
+
+TEST_F(GameFixture, SwitchWithinTheSceneSettlesAtOnceWithoutFadeOrSave) {
+    Boot("MinigameStd");
+    t->Frames(1);
+    ASSERT_EQ(Game::minigameID(), Minigames::MinigameStd);
+    t->Frames(60);  // the overlay has faded away
+    const int saves = trace.Count("save");
+    auto& counts = t->engine().Service<MinigameCounts>();
+
+    Game::SetMinigame(Minigames::MinigameStd);  // already active: nothing at all
+    EXPECT_EQ(counts.deInits, 0);
+
+    Game::SetMinigame(Minigames::MinigameSleep);
+    EXPECT_EQ(Game::minigameID(), Minigames::MinigameSleep);
+    EXPECT_EQ(Game::GetLastMinigame(), Minigames::MinigameStd);
+    EXPECT_EQ(counts.deInits, 1);
+    EXPECT_FALSE(Game::waitForLoadLevel());
+    EXPECT_LE(Game::GetScreenOverlay()->GetAlpha(), 0);
+    const engine::Vec3 placed = Game::activeMinigameObject()->transform().position();
+    EXPECT_FLOAT_EQ(placed.z, 2);  // moved to "spot"
+    t->Frames(5);
+    EXPECT_EQ(trace.Count("save"), saves);
+    EXPECT_TRUE(Game::IsMinigameReady(Minigames::MinigameSleep));
+    EXPECT_TRUE(Game::IsMinigameReady(Minigames::MinigameUndef));
+    EXPECT_FALSE(Game::IsMinigameReady(Minigames::MinigameStd));
+}
+
+TEST_F(GameFixture, SwitchToAnotherSceneSavesOnceWhenTheOverlayIsOpaque) {
+    Boot("MinigameStd");
+    t->Frames(60);
+    const int saves = trace.Count("save");
+    Game::SetMinigame(Minigames::MinigameWash);
+    EXPECT_TRUE(Game::waitForLoadLevel());
+    EXPECT_FALSE(Game::activeMinigameObject()->activeSelf());
+    auto* overlay = Game::GetScreenOverlay();
+    int framesToOpaque = 0;
+    while (overlay->GetAlpha() <= 0.999f && framesToOpaque < 100) {
+        EXPECT_EQ(trace.Count("save"), saves);
+        t->Frames(1);
+        ++framesToOpaque;
+        EXPECT_FALSE(Game::IsMinigameReady(Minigames::MinigameWash));
+    }
+    EXPECT_EQ(t->engine().scenes().activeSceneIndex(), 0);
+    t->Frames(1);  // saved in this frame's update, loaded at its end
+    EXPECT_EQ(trace.Count("save"), saves + 1);
+    EXPECT_EQ(t->engine().scenes().activeSceneIndex(), 1);
+    EXPECT_TRUE(Game::activeMinigameObject()->activeSelf());
+    t->Frames(60);
+    EXPECT_EQ(trace.Count("save"), saves + 1);
+    EXPECT_LE(overlay->GetAlpha(), 0);
+    EXPECT_TRUE(Game::IsMinigameReady(Minigames::MinigameWash));
+}
+
+TEST_F(GameFixture, UndefinedMinigameLeavesNoneActive) {
+    Boot("MinigameStd");
+    t->Frames(1);
+    engine::ScopedLogCapture log;
+    Game::SetMinigame(Minigames::MinigameBrush);
+    EXPECT_TRUE(
+        log.Contains("You tried to set an minigame thats not defined!", engine::LogLevel::Error));
+    EXPECT_EQ(Game::GetMinigame(), nullptr);
+    EXPECT_EQ(Game::minigameID(), Minigames::MinigameCommingSoon);
+}
+
+TEST_F(GameFixture, BackKeyClosesOverlaysFirstThenWalksTheChain) {
+    Boot("MinigameWash");
+    t->Frames(1);
+    t->engine().scenes().LoadSceneNow(1);
+    t->Frames(60);
+    ASSERT_EQ(Game::minigameID(), Minigames::MinigameWash);
+
+    Game::ShowMap(true);
+    t->Frames(30);
+    ASSERT_TRUE(game::Map::instance()->IsVisible());
+    PressKey(engine::Key::Escape);
+    EXPECT_FALSE(game::Map::instance()->show);
+    EXPECT_EQ(Game::minigameID(), Minigames::MinigameWash);
+    t->Frames(30);
+
+    game::Help::instance()->Show(true);
+    t->Frames(30);
+    PressKey(engine::Key::Escape);
+    EXPECT_FALSE(game::Help::instance()->show);
+    EXPECT_EQ(Game::minigameID(), Minigames::MinigameWash);
+    t->Frames(30);
+
+    PressKey(engine::Key::Escape);  // any other minigame goes to the care room
+    EXPECT_EQ(Game::minigameID(), Minigames::MinigameStd);
+    t->Frames(120);
+    PressKey(engine::Key::Escape);  // the care room goes to bed
+    EXPECT_EQ(Game::minigameID(), Minigames::MinigameSleep);
+    EXPECT_FALSE(t->engine().quitRequested());
+    PressKey(engine::Key::Escape);  // and the bedroom quits
+    EXPECT_TRUE(t->engine().quitRequested());
+}
+
+TEST_F(GameFixture, MenuKeyOpensTheMapOnlyWhereTheMinigameShowsItsButtons) {
+    Boot("MinigameSleep");
+    t->Frames(2);
+    PressKey(engine::Key::Menu);
+    EXPECT_FALSE(game::Map::instance()->show);  // the bedroom hides its buttons
+    Game::SetMinigame(Minigames::MinigameStd);
+    PressKey(engine::Key::Menu);
+    EXPECT_TRUE(game::Map::instance()->show);
+    EXPECT_TRUE(game::FocusManager::IsLocked());
+}
+
+TEST_F(GameFixture, StartCoverFadesOneSecondAfterThePictureFrameRefresh) {
+    Boot("MinigameSleep");
+    engine::SceneObject& root = game->object();
+    auto& cover = root.AddComponent<game::StartOverlay>();
+    t->Frames(1);
+    EXPECT_FALSE(game->screenshotOutdated);  // refreshed by the scene-ready step
+    t->Frames(50);
+    EXPECT_FALSE(cover.fadeOut);
+    t->Frames(15);
+    EXPECT_TRUE(cover.fadeOut);
+    t->Frames(60);
+    EXPECT_EQ(root.GetComponent<game::StartOverlay>(), nullptr);  // gone once faded
+}
+
+TEST_F(GameFixture, SeasonsFollowTheCalendar) {
+    Boot();
+    t->Frames(1);
+    EXPECT_EQ(Game::EasterSunday(2024), (game::GameTime{2024, 3, 31}));
+    EXPECT_EQ(Game::EasterSunday(2025), (game::GameTime{2025, 4, 20}));
+    EXPECT_EQ(Game::EasterSunday(2019), (game::GameTime{2019, 4, 21}));
+    struct Case {
+        game::Season configured;
+        int seasonYear;
+        game::GameTime today;
+        game::Season asked;
+        bool active;
+    };
+    using S = game::Season;
+    const Case cases[] = {
+        {S::easter, 2025, {2025, 4, 19}, S::easter, false},
+        {S::easter, 2025, {2025, 4, 20}, S::easter, true},
+        {S::easter, 2025, {2025, 5, 1}, S::easter, true},
+        {S::easter, 2025, {2025, 3, 30}, S::easter, false},
+        {S::easter, 2025, {2026, 1, 1}, S::easter, true},
+        {S::easter, 2025, {2024, 12, 31}, S::easter, false},
+        {S::easter, 2025, {2025, 4, 20}, S::christmas, false},
+        {S::christmas, 2024, {2024, 12, 1}, S::christmas, true},
+        {S::christmas, 2024, {2024, 11, 30}, S::christmas, false},
+        {S::christmas, 2024, {2025, 6, 1}, S::christmas, true},
+        {S::halloween, 2024, {2000, 1, 1}, S::halloween, true},
+    };
+    for (const Case& c : cases) {
+        game->season = c.configured;
+        game->seasonYear = c.seasonYear;
+        game->easterSunday = Game::EasterSunday(c.seasonYear);
+        Game::SetActDate(c.today);
+        EXPECT_EQ(Game::IsSeasonActive(c.asked), c.active)
+            << static_cast<int>(c.configured) << " " << c.today.ToString();
+    }
+    EXPECT_EQ(game::GameTime(2024, 3, 5).ToString(), "5.3.2024");
+}
+
+TEST_F(GameFixture, PlayTimeStringIsMinutesWithTwoDecimalsAtMost) {
+    Boot();
+    t->Frames(1);
+    const std::pair<float, const char*> cases[] = {
+        {0, "0"}, {90, "1.5"}, {60, "1"}, {61, "1.02"}, {3600, "60"}};
+    for (const auto& [seconds, text] : cases) {
+        Game::SetPlayTime(seconds);
+        EXPECT_EQ(Game::GetPlayTimeString(), text) << seconds;
+    }
+}
+
+TEST_F(GameFixture, ApplicationEventsSave) {
+    Boot();
+    t->Frames(1);
+    const int saves = trace.Count("save");
+    t->engine().SendApplicationEvent(engine::AppEvent::Pause);
+    t->engine().SendApplicationEvent(engine::AppEvent::FocusLost);
+    t->Frames(1);
+    EXPECT_EQ(trace.Count("save"), saves + 2);
+}
+
+}  // namespace
