@@ -1,17 +1,42 @@
 #include "dog/DogSkinManager.h"
 
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/World.h"
+
 namespace game {
 
 DogSkinManager* DogSkinManager::instance = nullptr;
 
-void DogSkinManager::Awake() {}
-void DogSkinManager::OnDestroy() {}
+void DogSkinManager::Awake() {
+    if (!instance)
+        instance = this;
+    else if (instance != this)
+        world().Destroy(*this);
+}
+
+void DogSkinManager::OnDestroy() {
+    if (instance == this)
+        instance = nullptr;
+}
+
 const DogSkin& DogSkinManager::GetLastSavedSkin() const {
+    return GetSkinForID(engine::Engine::Current().preferences().GetString(kPreferenceKey));
+}
+
+const DogSkin& DogSkinManager::GetSkinForID(std::string_view id) const {
+    for (const DogSkin& skin : availableSkins)
+        if (skin.identifier == id)
+            return skin;
+    engine::Log::Warning("Asked skin ID is not assigned! Returning default skin.");
     return defaultSkin;
 }
-const DogSkin& DogSkinManager::GetSkinForID(std::string_view) const {
-    return defaultSkin;
+
+void DogSkinManager::SaveSkin(const DogSkin& skin) const {
+    engine::Engine::Current().preferences().SetString(kPreferenceKey, skin.identifier);
 }
-void DogSkinManager::SaveSkin(const DogSkin&) const {}
 
 }  // namespace game

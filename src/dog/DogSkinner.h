@@ -1,49 +1,39 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "dog/DogSkin.h"
 #include "platform/Component.h"
-#include "platform/Reflection.h"
+#include "platform/render/Material.h"
 
 namespace game {
 
-// A material prepared for one breed: the main texture names it.
-struct DogMaterial {
-    std::string name;
-    engine::AssetPath mainTexture;
-
-    template <class V>
-    void Fields(V& v) {
-        v("name", name);
-        v("mainTexture", mainTexture);
-    }
-};
-
-// Dresses the dog model in a breed: picks the prepared material whose texture matches the
-// breed's texture and remembers the choice.
+// Dresses the dog model in a breed: the prepared material whose main texture has the breed
+// texture's name goes onto every part of the model drawn with the skin material.
 class DogSkinner : public engine::Component {
     ENGINE_COMPONENT(DogSkinner)
   public:
-    std::vector<DogMaterial> materials;
-    engine::ObjectRef renderer;  // the model part that carries the dog's material
+    std::vector<engine::Material> materials;  // one per breed texture
+    std::string skinMaterial = "dog_skin";    // the material name of the parts that take a skin
 
     template <class V>
     void Fields(V& v) {
         v("materials", materials);
-        v("renderer", renderer);
+        v("skinMaterial", skinMaterial);
     }
 
+    // Applies the breed (the look stays when no material matches) and stores the choice.
     void SetSkin(const DogSkin& skin);
-    // The material on the model now; null before the first breed was applied.
-    const DogMaterial* appliedMaterial() const;
+    // The material applied last; null before the first breed was applied.
+    const engine::Material* appliedMaterial() const { return applied_.get(); }
 
   protected:
     void Start() override;
 
   private:
-    int applied_ = -1;
+    std::shared_ptr<engine::Material> applied_;
 };
 
 }  // namespace game

@@ -1,8 +1,40 @@
 #include "dog/ShadowMover.h"
 
+#include "dog/Dog.h"
+#include "dog/GameLinks.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "platform/render/Projector.h"
+
 namespace game {
 
-void ShadowMover::Start() {}
-void ShadowMover::LateUpdate() {}
+namespace {
+
+constexpr int kShadowLayerBit = 0x400;  // layer 10
+
+}  // namespace
+
+void ShadowMover::Start() {
+    if (engine::SceneObject* projector = world().Find("projector"))
+        if (auto* p = projector->GetComponent<engine::Projector>())
+            p->ignoreLayers ^= kShadowLayerBit;
+}
+
+void ShadowMover::LateUpdate() {
+    if (!transformDog || !transformDogBack) {
+        Dog* dog = ActiveDog();
+        if (!dog)
+            dog = world().FindObjectOfType<Dog>();
+        if (!dog)
+            return;
+        transformDog = dog->object().handle();
+        if (engine::SceneObject* back = dog->GetBone(DogBone::back))
+            transformDogBack = back->handle();
+        if (!transformDogBack)
+            return;
+    }
+    transform().SetPosition(transformDogBack->transform().position());
+    transform().SetRotation(transformDog->transform().rotation());
+}
 
 }  // namespace game

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "dog/AnimationQueue.h"
+#include "dog/Dog.h"
+#include "dog/DogSkinDisplay.h"
+#include "dog/DogSkinManager.h"
+#include "dog/DogSkinner.h"
+#include "dog/GameLinks.h"
+#include "dog/ShadowMover.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Projector.h"
+#include "support/TestSupport.h"
+
+namespace game {
+namespace {
+
+BoneInfo Bone(DogBone id, std::vector<std::string> names) {
+    BoneInfo info;
+    info.id = id;
+    info.boneNames = std::move(names);
+    return info;
+}
+
+// A dog with a head, two ears (one of them missing) and a back.
+class DogTest : public ::testing::Test {
+  protected:
+    DogTest() {
+        root = &t.world().CreateObject("dog");
+        for (const char* name : {"head", "ear_l", "back"})
+            t.world().CreateObject(name).SetParent(root, false);
+        root->AddComponent<AnimationQueue>();
+        auto d = std::make_unique<Dog>();
+        d->boneInfos.resize(kNumDogBones);
+        for (int i = 0; i < kNumDogBones; ++i)
+            d->boneInfos[static_cast<std::size_t>(i)].id = static_cast<DogBone>(i);
+        d->boneInfos[4] = Bone(DogBone::head, {"head"});
+        d->boneInfos[6] = Bone(DogBone::ears, {"ear_l", "ear_r"});
+        d->boneInfos[19] = Bone(DogBone::back, {"back"});
+        dog = static_cast<Dog*>(&root->AddComponent(std::move(d)));
+    }
+    testing_support::TestEngine t;
+    engine::SceneObject* root = nullptr;
+    Dog* dog = nullptr;
+};
+
+TEST_F(DogTest, BonesByIdAndIndex) {
+    engine::ScopedLogCapture log;
+    t.Frames(1);  // the dog starts and finds its bones
+    EXPECT_TRUE(log.Contains("Dog bone 6/1 not found!"));
+    EXPECT_EQ(dog->GetBone(DogBone::undef), root);
+    EXPECT_EQ(dog->GetBoneCount(DogBone::undef), 1);
+    EXPECT_EQ(dog->GetBone(DogBone::head)->name(), "head");
+    EXPECT_EQ(dog->GetBoneCount(DogBone::ears), 2);
+    EXPECT_EQ(dog->GetBone(DogBone::ears, 0)->name(), "ear_l");
+    EXPECT_EQ(dog->GetBone(DogBone::ears, 1), nullptr);
+    EXPECT_EQ(dog->GetBone(DogBone::ears, 7), nullptr);
+    EXPECT_EQ(dog->GetBone(DogBone::tail), nullptr);
+    EXPECT_EQ(dog->GetBone(DogBone::numBones), nullptr);
+    EXPECT_EQ(dog->animationQueue(), root->GetComponent<AnimationQueue>());
+}
+
+TEST_F(DogTest, LoopSoundFadesToTheNextClip) {
+    dog->SetLoopSound("audio/dog/pant.wav", true);  // nothing plays yet: at once
+    EXPECT_EQ(dog->loopSound().clip, "audio/dog/pant.wav");
+    EXPECT_TRUE(dog->loopSound().playing);
+
+    dog->SetLoopSound("audio/dog/snore.wav", true);
+    t.Frames(1, 0.05f);
+    EXPECT_NEAR(dog->loopSound().volume, 2.0f / 3.0f, 1e-3);
+    EXPECT_EQ(dog->loopSound().clip, "audio/dog/pant.wav");
+    t.Frames(3, 0.05f);
+    EXPECT_EQ(dog->loopSound().clip, "audio/dog/snore.wav");
+    EXPECT_FLOAT_EQ(dog->loopSound().volume, 1);
+
+    // The same clip dips and comes back; none fades out to silence.
+    dog->SetLoopSound("audio/dog/snore.wav", true);
+    t.Frames(1, 0.05f);
+    EXPECT_LT(dog->loopSound().volume, 1);
+    t.Frames(3, 0.05f);
+    EXPECT_EQ(dog->loopSound().clip, "audio/dog/snore.wav");
+    EXPECT_FLOAT_EQ(dog->loopSound().volume, 1);
+    dog->SetLoopSound({}, false);
+    EXPECT_FALSE(dog->loopSound().playing);
+}
+
+TEST_F(DogTest, StopReleasesTheFocusAndShowHidesTheDog) {
+    const engine::SceneObject* released = nullptr;
+    Links().releaseFocusHeldBy = [&](const engine::SceneObject& o) { released = &o; };
+    dog->Stop();
+    EXPECT_TRUE(dog->stopped());
+    EXPECT_EQ(released, root);
+    dog->Show(false);
+    EXPECT_FALSE(root->activeSelf());
+}
+
+TEST_F(DogTest, ShadowFollowsTheBackAndTurnsWithTheDog) {
+    engine::SceneObject& projector = t.world().CreateObject("projector");
+    auto& p = projector.AddComponent<engine::Projector>();
+    engine::SceneObject& shadow = t.world().CreateObject("shadow");
+    shadow.AddComponent<ShadowMover>();
+    Links().dog = [this] { return dog; };
+    t.Frames(1);
+    EXPECT_EQ(p.ignoreLayers, 0x400);
+    root->transform().SetPosition({2, 0, 3});
+    root->transform().SetEulerAngles({0, 90, 0});
+    root->FindChild("back")->transform().SetLocalPosition({0, 1, 0});
+    t.Frames(1);
+    EXPECT_NEAR(glm::distance(shadow.transform().position(), engine::Vec3(2, 1, 3)), 0, 1e-4);
+    EXPECT_NEAR(glm::dot(shadow.transform().rotation(), root->transform().rotation()), 1, 1e-4);
+}
+
+DogSkin Skin(std::string id, std::string texture) {
+    DogSkin s;
+    s.identifier = id;
+    s.name = id + " label";
+    s.texture.path = std::move(texture);
+    return s;
+}
+
+class DogSkinTest : public ::testing::Test {
+  protected:
+    DogSkinTest() {
+        auto m = std::make_unique<DogSkinManager>();
+        m->defaultSkin = Skin("beagle", "textures/dog/beagle.png");
+        m->availableSkins = {m->defaultSkin, Skin("poodle", "textures/dog/poodle.png"),
+                             Skin("ghost", "textures/dog/ghost.png")};
+        manager = static_cast<DogSkinManager*>(
+            &t.world().CreateObject("skins").AddComponent(std::move(m)));
+        engine::SceneObject& model = t.world().CreateObject("dog");
+        body = &t.world().CreateObject("body").AddComponent<engine::MeshRenderer>();
+        body->object().SetParent(&model, false);
+        body->materialName = "dog_skin";
+        eyes = &t.world().CreateObject("eyes").AddComponent<engine::MeshRenderer>();
+        eyes->object().SetParent(&model, false);
+        eyes->materialName = "dog_eyes";
+        auto s = std::make_unique<DogSkinner>();
+        for (const char* name : {"beagle", "poodle"}) {
+            engine::Material material;
+            material.name = std::string("dog_") + name;
+            material.mainTexturePath.path = std::string("textures/dog/") + name + ".png";
+            s->materials.push_back(material);
+        }
+        skinner = static_cast<DogSkinner*>(&model.AddComponent(std::move(s)));
+    }
+    engine::Preferences& prefs() { return t.engine().preferences(); }
+    testing_support::TestEngine t;
+    DogSkinManager* manager = nullptr;
+    DogSkinner* skinner = nullptr;
+    engine::MeshRenderer* body = nullptr;
+    engine::MeshRenderer* eyes = nullptr;
+};
+
+TEST_F(DogSkinTest, FirstRunAppliesAndStoresTheDefaultBreed) {
+    engine::ScopedLogCapture log;
+    t.Frames(1);
+    EXPECT_TRUE(log.Contains("Asked skin ID is not assigned! Returning default skin."));
+    ASSERT_NE(skinner->appliedMaterial(), nullptr);
+    EXPECT_EQ(skinner->appliedMaterial()->name, "dog_beagle");
+    EXPECT_EQ(body->sharedMaterial().get(), skinner->appliedMaterial());
+    EXPECT_NE(eyes->sharedMaterial().get(), skinner->appliedMaterial());
+    EXPECT_EQ(prefs().GetString("DogSkin"), "beagle");
+}
+
+TEST_F(DogSkinTest, SavedBreedComesBackAndUnknownOnesFallBack) {
+    struct Case {
+        const char* stored;
+        const char* expected;
+        bool logged;
+    };
+    for (const Case c : {Case{"poodle", "poodle", false}, Case{"wolf", "beagle", true},
+                         Case{"", "beagle", true}}) {
+        prefs().SetString("DogSkin", c.stored);
+        engine::ScopedLogCapture log;
+        EXPECT_EQ(manager->GetLastSavedSkin().identifier, c.expected) << c.stored;
+        EXPECT_EQ(log.Contains("Asked skin ID is not assigned!"), c.logged) << c.stored;
+    }
+}
+
+TEST_F(DogSkinTest, BreedWithoutMaterialKeepsTheLookButIsStored) {
+    t.Frames(1);
+    skinner->SetSkin(manager->GetSkinForID("poodle"));
+    EXPECT_EQ(skinner->appliedMaterial()->name, "dog_poodle");
+    skinner->SetSkin(manager->GetSkinForID("ghost"));
+    EXPECT_EQ(skinner->appliedMaterial()->name, "dog_poodle");
+    EXPECT_EQ(prefs().GetString("DogSkin"), "ghost");
+}
+
+TEST_F(DogSkinTest, SecondManagerRemovesItselfAndDisplayChoosesThenStarts) {
+    t.world().CreateObject("more").AddComponent<DogSkinManager>();
+    t.Frames(1);
+    EXPECT_EQ(DogSkinManager::instance, manager);
+
+    engine::SceneObject& button = t.world().CreateObject("button");
+    auto& display = button.AddComponent<DogSkinDisplay>();
+    auto& press = button.AddComponent<engine::Button>();
+    display.skinSeter.object.target = button.handle();
+    std::string order;
+    display.chooseSkin = [&](const DogSkin& s) { order += "choose " + s.identifier + ";"; };
+    display.startGame = [&] { order += "start;"; };
+    display.Display(manager->GetSkinForID("poodle"));
+    display.Display(manager->GetSkinForID("poodle"));  // shown again: still one reaction
+    EXPECT_EQ(display.label(), "poodle label");
+    press.onClick.Invoke();
+    EXPECT_EQ(order, "choose poodle;start;");
+    t.world().Destroy(display);
+    t.Frames(1);
+    EXPECT_EQ(press.onClick.listenerCount(), 0u);
+}
+
+}  // namespace
+}  // namespace game
