@@ -10,6 +10,7 @@
 #include "platform/MergedInput.h"
 #include "platform/Script.h"
 #include "platform/Trace.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/gui/FontTextMeasurer.h"
 #include "platform/gui/GuiSystem.h"
@@ -18,6 +19,7 @@
 #include "platform/web/CannedWebTransport.h"
 #include "platform/web/WebClient.h"
 #ifdef PUP_HAVE_SDL
+#include "platform/backends/sdl/OpenAlOutput.h"
 #include "platform/backends/sdl/SdlDevice.h"
 #include "platform/backends/sdl/SdlWindow.h"
 #endif
@@ -143,7 +145,6 @@ int Run(const Options& options) {
     engine::EngineBackends backends;
     backends.video = std::move(video);
     backends.input = std::move(input);
-    backends.audio = std::make_unique<engine::HeadlessAudio>();
     if (options.headless) {
         backends.device = std::make_unique<engine::HeadlessDevice>();
     } else {
@@ -166,6 +167,17 @@ int Run(const Options& options) {
         eng.Service<engine::WebClient>().SetTransport(
             std::make_unique<engine::CannedWebTransport>());
     }
+    // Sound: through the sound card in a window; headless, the starts are recorded and traced.
+    eng.Service<engine::AudioSystem>();
+#ifdef PUP_HAVE_SDL
+    if (window) {
+        std::string soundError;
+        if (auto output = engine::OpenAlOutput::Open(soundError))
+            eng.Service<engine::AudioSystem>().SetOutput(std::move(output));
+        else
+            engine::Log::Warning("No sound: " + soundError);
+    }
+#endif
     // The GUI pass exists from the first frame so that presses in it are seen.
     eng.Service<engine::GuiSystem>();
 #ifdef PUP_HAVE_SDL

@@ -34,13 +34,6 @@ class InputSource {
     virtual void Feedback(const Input&) {}
 };
 
-// Plays sound. The headless backend only advances positions and records what started.
-class AudioBackend {
-  public:
-    virtual ~AudioBackend() = default;
-    virtual void Update(float deltaTime) = 0;
-};
-
 // Services of the operating system.
 class DeviceBackend {
   public:

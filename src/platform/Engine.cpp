@@ -195,8 +195,6 @@ void Engine::Step(float unscaledDeltaTime) {
         serviceOrder_[i]->OnBeforeRender(*this);
 
     // 6. Rendering.
-    if (backends_.audio)
-        backends_.audio->Update(time_.unscaledDeltaTime());
     backends_.video->RenderFrame(*world_);
 
     // 7. Deferred destruction, then the scene loads asked for during the frame.

@@ -42,7 +42,6 @@ struct EngineConfig {
 struct EngineBackends {
     std::unique_ptr<VideoBackend> video;
     std::unique_ptr<InputSource> input;
-    std::unique_ptr<AudioBackend> audio;
     std::unique_ptr<DeviceBackend> device;
 };
 
@@ -80,7 +79,6 @@ class Engine {
     GestureSystem& gestures() { return gestures_; }
     VideoBackend& video() { return *backends_.video; }
     InputSource& inputSource() { return *backends_.input; }
-    AudioBackend* audio() { return backends_.audio.get(); }
     DeviceBackend* deviceBackend() { return backends_.device.get(); }
     const EngineConfig& config() const { return config_; }
 

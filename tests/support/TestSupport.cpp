@@ -32,7 +32,6 @@ TestEngine::TestEngine(engine::EngineConfig config) {
     engine::EngineBackends b;
     b.video = std::make_unique<engine::HeadlessVideo>(config.width, config.height);
     b.input = std::move(input);
-    b.audio = std::make_unique<engine::HeadlessAudio>();
     b.device = std::move(device);
     engine_ = std::make_unique<engine::Engine>(config, std::move(b));
 }

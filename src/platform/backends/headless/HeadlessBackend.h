@@ -27,12 +27,6 @@ class HeadlessVideo final : public VideoBackend {
     int framesRendered_ = 0;
 };
 
-// No sound card.
-class HeadlessAudio final : public AudioBackend {
-  public:
-    void Update(float) override {}
-};
-
 // Addresses are recorded instead of opened.
 class HeadlessDevice final : public DeviceBackend {
   public:

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/audio/AudioOutput.h"
+
+namespace engine {
+
+// Plays the engine's voices through OpenAL: one buffer per clip, one source per voice. The
+// engine works out gains (mixer groups, listener volume, distance) itself, so OpenAL's own
+// distance model is off; placed voices keep their direction through their position.
+class OpenAlOutput final : public AudioOutput {
+  public:
+    // Null (with `error` set) when no sound device can be opened.
+    static std::unique_ptr<OpenAlOutput> Open(std::string& error);
+    ~OpenAlOutput() override;
+    OpenAlOutput(const OpenAlOutput&) = delete;
+    OpenAlOutput& operator=(const OpenAlOutput&) = delete;
+
+    void VoiceStarted(const Voice& voice) override;
+    void VoiceStopped(const Voice& voice) override;
+    void Update(std::span<const Voice> voices, const ListenerState& listener) override;
+    std::size_t playingSources() const { return sources_.size(); }
+
+  private:
+    OpenAlOutput() = default;
+    unsigned BufferFor(const AudioClipPtr& clip);
+    void Apply(unsigned source, const Voice& voice, const ListenerState& listener);
+
+    struct Device;
+    std::unique_ptr<Device> device_;
+    std::map<const AudioClip*, std::pair<std::weak_ptr<const AudioClip>, unsigned>> buffers_;
+    std::map<VoiceId, unsigned> sources_;
+    bool paused_ = false;
+};
+
+}  // namespace engine
