@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+
 #include "WavBytes.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 
 namespace {
@@ -82,6 +86,47 @@ TEST(AudioClipDecoding, DamagedAndUnsupportedFilesAreRejectedWithAReason) {
                                  engine::LogLevel::Error))
             << (log.Lines().empty() ? "(no line)" : log.Lines()[0].text);
     }
+}
+
+// data/tone.ogg is made by make_ogg_tone.py: 0.5 s of 440 Hz at half amplitude, mono, 22050 Hz.
+class OggClip : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::ReadResult file = engine::files::ReadAll(
+            std::filesystem::path(__FILE__).parent_path() / "data" / "tone.ogg");
+        ASSERT_TRUE(file.ok) << file.error;
+        bytes = file.data;
+    }
+    std::string bytes;
+};
+
+TEST_F(OggClip, DecodesToTheToneThatWasEncoded) {
+    auto clip = AudioClip::Decode(bytes, "tone");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_EQ(clip->frequency(), 22050);
+    EXPECT_EQ(clip->samples(), 11025);
+    EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+    float peak = 0;
+    int crossings = 0;
+    for (std::size_t i = 1; i < clip->data().size(); ++i) {
+        peak = std::max(peak, std::fabs(clip->data()[i]));
+        crossings += (clip->data()[i - 1] < 0) != (clip->data()[i] < 0);
+    }
+    EXPECT_NEAR(peak, 0.5f, 0.05f);
+    EXPECT_NEAR(crossings, 440, 20);  // two a period, 220 periods
+}
+
+TEST_F(OggClip, ADamagedPageIsRejected) {
+    // Well past the headers, inside the sound's pages.
+    ASSERT_GT(bytes.size(), 3500u);
+    for (std::size_t i = bytes.size() - 300; i < bytes.size() - 200; ++i)
+        bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
+    engine::ScopedLogCapture log;
+    EXPECT_EQ(AudioClip::Decode(bytes, "tone"), nullptr);
+    // The page fails its checksum and is dropped; what remains holds no sound.
+    EXPECT_TRUE(log.Contains("audio clip tone: no samples", engine::LogLevel::Error))
+        << (log.Lines().empty() ? "(no line)" : log.Lines()[0].text);
 }
 
 }  // namespace
