@@ -154,4 +154,14 @@ TEST_F(PointerEventsTest, AnEventTriggerHandsTheElementsEventsToCallbacks) {
     EXPECT_FALSE(events().IsPointerOverUi({700, 600}));
 }
 
+TEST_F(PointerEventsTest, AMouseMovingWithoutItsButtonHighlightsWhatItHovers) {
+    engine::Button* a = world().Find("canvas/a")->GetComponent<engine::Button>();
+    Move({150, 150});
+    EXPECT_TRUE(a->isPointerInside());
+    EXPECT_EQ(a->currentState(), engine::Selectable::State::Highlighted);
+    Move({700, 600});
+    EXPECT_FALSE(a->isPointerInside());
+    EXPECT_TRUE(clicked.empty());
+}
+
 }  // namespace

@@ -70,6 +70,11 @@ void DefaultInputModule::Process(EventSystem& events) {
                 break;
         }
     }
+
+    const Vec2 mouse = input_->mousePosition();
+    if (mouse != lastMouse_ && !input_->FindTouch(0))
+        events.PointerHover(0, mouse);
+    lastMouse_ = mouse;
 }
 
 }  // namespace engine

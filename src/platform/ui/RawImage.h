@@ -11,7 +11,7 @@ namespace engine {
 class RawImage : public Graphic {
     ENGINE_COMPONENT(RawImage)
   public:
-    Rect uvRect{0, 0, 1, 1};
+    Rect uvRect{0, 0, 1, 1};  // 0..1 of the texture's size, from its bottom left corner
 
     template <class V>
     void Fields(V& v) {

@@ -22,7 +22,8 @@ struct UiDrawCommand {
     Color color;
     // Only what the commands of this kind use is set.
     TexturePtr texture;
-    Rect uvRect{0, 0, 1, 1};  // part of the picture, in 0..1 texture coordinates
+    // The part of the picture shown, in 0..1 of its size from its bottom left corner.
+    Rect uvRect{0, 0, 1, 1};
     // The element's own turn about the centre of `rect`, counter-clockwise in degrees (a spinner);
     // layout and pointer hits ignore it.
     float rotation = 0;
