@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiComponents.h"
 
 namespace {
 
@@ -27,16 +28,7 @@ struct PictureFiles {
 
 class LoadingTest : public PictureFiles, public ui_testing::UiTest {
   protected:
-    LoadingTest() : UiTest(Config()) {
-        auto& r = t.engine().components();
-        r.Register<engine::Canvas>();
-        r.Register<engine::CanvasGroup>();
-        r.Register<engine::RectTransform>();
-        r.Register<engine::Image>();
-        r.Register<engine::Text>();
-        r.Register<engine::Button>();
-        r.Register<engine::Scrollbar>();
-    }
+    LoadingTest() : UiTest(Config()) { engine::RegisterUiComponents(t.engine().components()); }
 };
 
 TEST_F(LoadingTest, AuthoredFieldsLoadFromJsonIncludingNamedEnumsAndNeighbours) {
