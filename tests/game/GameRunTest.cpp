@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/Files.h"
+#include "support/TestSupport.h"
+
+using testing_support::TempDir;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+    std::vector<nlohmann::json> trace;
+    int Count(std::string_view type) const {
+        int n = 0;
+        for (const auto& line : trace)
+            n += line.value("type", "") == type;
+        return n;
+    }
+    bool Logged(std::string_view fragment, std::string_view level) const {
+        for (const auto& line : trace)
+            if (line.value("type", "") == "log" && line.value("level", "") == level &&
+                line.value("text", "").find(fragment) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+// Runs the game headless for 120 frames with its save folder in `dir`.
+Outcome Play(const TempDir& dir) {
+    const auto trace = dir.path() / "trace.jsonl";
+    const std::string command =
+        std::string(PUP_EXECUTABLE) + " --headless --frames 120 --save-dir '" +
+        (dir.path() / "save").string() + "' --trace '" + trace.string() + "' 2>&1";
+    Outcome r;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;)
+            r.output.append(buf, n);
+        const int raw = pclose(pipe);
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);)
+        r.trace.push_back(nlohmann::json::parse(line, nullptr, false));
+    return r;
+}
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+    const engine::ReadResult text = engine::files::ReadUtf16Text(file);
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.data.find('\n', start)) != std::string::npos; start = at + 1)
+        out.push_back(text.data.substr(start, at - start));
+    out.push_back(text.data.substr(start));
+    return out;
+}
+
+class GameRun : public ::testing::Test {
+  protected:
+    std::filesystem::path Save() const { return dir.path() / "save" / "savegame.txt"; }
+    Outcome PlayChecked() {
+        Outcome r = Play(dir);
+        EXPECT_EQ(r.status, 0) << r.output;
+        if (r.output.find("unknown component type 'LogicLoader'") != std::string::npos)
+            skip = true;
+        return r;
+    }
+    TempDir dir;
+    bool skip = false;
+};
+
+#define SKIP_WITHOUT_GAME_COMPONENTS()                                                  \
+    if (skip)                                                                           \
+    GTEST_SKIP() << "the application does not register the game core's components yet " \
+                    "(game::RegisterCoreComponents)"
+
+TEST_F(GameRun, EmptySaveFolderEndsWithAVersionEightSavegame) {
+    const Outcome r = PlayChecked();
+    SKIP_WITHOUT_GAME_COMPONENTS();
+    const std::vector<std::string> last = Lines(Save());
+    ASSERT_EQ(last.size(), 8u);
+    EXPECT_EQ(last[0], "8");
+    EXPECT_NE(last[2].find("toy_bone"), std::string::npos) << last[2];
+    EXPECT_EQ(last[3], "11|0|1|0|1|1|0|1|1|1|0|0|");
+    EXPECT_NEAR(std::stof(last[7]), 2.0f, 1e-3);  // 120 frames at 60 per second
+    // The first file, written while setting up the new game, is the backup of the last save.
+    EXPECT_EQ(r.Count("save"), 2);
+    const std::vector<std::string> first = Lines(Save().string() + ".bak");
+    ASSERT_EQ(first.size(), 8u);
+    EXPECT_EQ(first[3], "11|0|0|0|0|0|0|0|0|0|0|0|");
+    EXPECT_NE(first[2].find("toy_bone"), std::string::npos);
+}
+
+TEST_F(GameRun, OldAndNewerVersionsAreReadAndRewrittenAsVersionEight) {
+    struct Case {
+        const char* file;
+        const char* progress;
+        float playTime;
+    };
+    const Case cases[] = {
+        {"1\n35|2|1|0|12|4|0|7\n1|toy_bone|3|", "35|2|1|0|12|4|0|7", 2.0f},
+        {"9\n7|1|0|0|0|0|0|0\n1|toy_bone|1|\n11|0|0|0|0|0|0|0|0|0|0|0|\n\n\n\n40",
+         "7|1|0|0|0|0|0|0", 42.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(engine::files::CreateFolders(Save().parent_path()));
+        ASSERT_TRUE(engine::files::WriteUtf16Text(Save(), c.file));
+        PlayChecked();
+        SKIP_WITHOUT_GAME_COMPONENTS();
+        const std::vector<std::string> lines = Lines(Save());
+        ASSERT_EQ(lines.size(), 8u);
+        EXPECT_EQ(lines[0], "8");
+        EXPECT_EQ(lines[1], c.progress);
+        EXPECT_NE(lines[2].find("toy_bone"), std::string::npos);
+        EXPECT_EQ(lines[3], "11|0|1|0|1|1|0|1|1|1|0|0|");
+        EXPECT_NEAR(std::stof(lines[7]), c.playTime, 1e-3);
+    }
+}
+
+TEST_F(GameRun, DamagedSavegameStaysByteForByteAndTheErrorIsLogged) {
+    ASSERT_TRUE(engine::files::CreateFolders(Save().parent_path()));
+    ASSERT_TRUE(engine::files::WriteUtf16Text(Save(), "8\n35|two|1\n0|\n11|\n\n\n\n1"));
+    const std::string before = engine::files::ReadAll(Save()).data;
+    const Outcome r = PlayChecked();
+    SKIP_WITHOUT_GAME_COMPONENTS();
+    EXPECT_EQ(engine::files::ReadAll(Save()).data, before);
+    EXPECT_TRUE(r.Logged("savegame", "error")) << r.output;
+    EXPECT_EQ(r.Count("save"), 0);
+}
+
+}  // namespace
