@@ -56,6 +56,8 @@ const Voice* AudioSystem::FindVoice(VoiceId id) const {
 
 VoiceId AudioSystem::StartVoice(AudioSource& source, AudioClipPtr clip, bool oneShot,
                                 float volumeScale, double startTime) {
+    if (!clip)
+        return 0;
     Voice v;
     v.id = nextVoice_++;
     v.clip = std::move(clip);

@@ -40,7 +40,7 @@ class AudioSystem final : public EngineService {
     Voice* FindVoice(VoiceId id);
     const Voice* FindVoice(VoiceId id) const;
 
-    // Used by AudioSource.
+    // Used by AudioSource. 0 (nothing started) without a clip.
     VoiceId StartVoice(AudioSource& source, AudioClipPtr clip, bool oneShot, float volumeScale,
                        double startTime);
     void StopVoice(VoiceId id);
