@@ -15,7 +15,9 @@
 #include "platform/gui/FontTextMeasurer.h"
 #include "platform/gui/GuiSystem.h"
 #include "platform/image/FontLibrary.h"
+#include "platform/image/TextureCache.h"
 #include "platform/render/RenderService.h"
+#include "platform/ui/CanvasSystem.h"
 #include "platform/web/CannedWebTransport.h"
 #include "platform/web/WebClient.h"
 #ifdef PUP_HAVE_SDL
@@ -178,6 +180,9 @@ int Run(const Options& options) {
             engine::Log::Warning("No sound: " + soundError);
     }
 #endif
+    // Pictures named by the canvas UI come from the data folder.
+    eng.Service<engine::CanvasSystem>().SetTextureLoader(
+        [&eng](std::string_view path) { return eng.Service<engine::TextureCache>().Load(path); });
     // The GUI pass exists from the first frame so that presses in it are seen.
     eng.Service<engine::GuiSystem>();
 #ifdef PUP_HAVE_SDL

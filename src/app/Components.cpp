@@ -11,6 +11,7 @@
 #include "platform/render/Projector.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/ui/UiComponents.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Register<engine::TrailRenderer>();
     registry.Register<engine::Projector>();
     registry.Register<engine::MaterialList>();
+    engine::RegisterUiComponents(registry);
 
     registry.Register<Spinner>();
     game::RegisterLocaComponents(registry);

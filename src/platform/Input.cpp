@@ -75,6 +75,7 @@ void Input::BeginFrame(float deltaTime, const std::vector<InputEvent>& events,
     released_.fill(false);
     mouseDown_ = mouseUp_ = false;
     pointerDelta_ = {0, 0};
+    scrollDelta_ = {0, 0};
     for (auto& p : pads_) {
         p.pressed.fill(false);
         p.released.fill(false);
@@ -155,6 +156,8 @@ void Input::BeginFrame(float deltaTime, const std::vector<InputEvent>& events,
             SetScreenSize(r->width, r->height);
         } else if (const auto* app = std::get_if<AppEvent>(&e)) {
             appEvents.push_back(*app);
+        } else if (const auto* w = std::get_if<Scrolled>(&e)) {
+            scrollDelta_ += w->delta;
         } else if (const auto* c = std::get_if<GamepadConnected>(&e)) {
             if (c->pad >= 0 && c->pad < kMaxGamepads) {
                 GamepadState& pad = pads_[static_cast<std::size_t>(c->pad)];

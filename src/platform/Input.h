@@ -101,6 +101,9 @@ struct KeyUp {
 struct Accelerometer {
     Vec3 value;
 };
+struct Scrolled {
+    Vec2 delta;  // wheel steps; y up is away from the user
+};
 struct Resized {
     int width;
     int height;
@@ -127,9 +130,9 @@ struct GamepadButton {
     bool down;
 };
 enum class AppEvent { Pause, Resume, FocusLost, FocusGained, Quit };
-using InputEvent =
-    std::variant<PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Accelerometer, Resized,
-                 AppEvent, GamepadConnected, GamepadDisconnected, GamepadAxis, GamepadButton>;
+using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Accelerometer,
+                                Resized, AppEvent, GamepadConnected, GamepadDisconnected,
+                                GamepadAxis, GamepadButton, Scrolled>;
 
 struct GamepadState {
     static constexpr int kAxes = 12;
@@ -162,6 +165,8 @@ class Input {
     bool GetMouseButtonUp() const { return mouseUp_; }
 
     Vec3 acceleration() const { return acceleration_; }
+    // The mouse wheel's movement this frame.
+    Vec2 mouseScrollDelta() const { return scrollDelta_; }
 
     // Gamepads and the named axes and buttons of the input configuration: "Horizontal" and
     // "Vertical" (arrows, WASD, the left stick; right and up positive), "Submit" (return, space,
@@ -213,6 +218,7 @@ class Input {
     std::array<GamepadState, kMaxGamepads> pads_{};
     std::array<Vec2, kMaxGamepads> vibration_{};
     Vec2 pointerDelta_{0, 0};
+    Vec2 scrollDelta_{0, 0};
     int width_ = 1280;
     int height_ = 720;
 };

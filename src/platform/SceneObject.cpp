@@ -29,6 +29,30 @@ SceneObject* SceneObject::root() {
     return o;
 }
 
+namespace {
+void MoveWithin(std::vector<SceneObject*>& list, SceneObject* item, int index) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end())
+        return;
+    list.erase(it);
+    const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(list.size())));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), item);
+}
+}  // namespace
+
+int SceneObject::siblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : world_->roots();
+    const auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? 0 : static_cast<int>(it - list.begin());
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    if (parent_)
+        MoveWithin(parent_->children_, this, index);
+    else
+        world_->MoveRoot(*this, index);
+}
+
 bool SceneObject::IsDescendantOf(const SceneObject& ancestor) const {
     for (const SceneObject* o = parent_; o; o = o->parent_)
         if (o == &ancestor)

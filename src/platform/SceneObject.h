@@ -44,6 +44,11 @@ class SceneObject {
     SceneObject* parent() const { return parent_; }
     const std::vector<SceneObject*>& children() const { return children_; }
     SceneObject* root();
+    // Position among the parent's children (or among the roots); draw order follows it.
+    int siblingIndex() const;
+    void SetSiblingIndex(int index);  // clamped to the valid range
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
     // Re-parents; with `keepWorldPlacement` the object stays where it is in the world, otherwise
     // its local placement is kept. A null parent makes it a root. Cycles are refused.
     bool SetParent(SceneObject* parent, bool keepWorldPlacement = true);

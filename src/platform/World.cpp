@@ -48,6 +48,15 @@ void World::RootsChanged(SceneObject& object) {
     }
 }
 
+void World::MoveRoot(SceneObject& object, int index) {
+    auto it = std::find(roots_.begin(), roots_.end(), &object);
+    if (it == roots_.end())
+        return;
+    roots_.erase(it);
+    const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(roots_.size())));
+    roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(at), &object);
+}
+
 void World::Register(Component& component) {
     all_.push_back(&component);
     updates_.push_back(&component);

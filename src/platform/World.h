@@ -80,6 +80,7 @@ class World {
     void Wake(Component& component);
     void WakeTree(SceneObject& object);
     void RootsChanged(SceneObject& object);
+    void MoveRoot(SceneObject& object, int index);
     void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out);
     void DestroyComponentNow(Component& component);
     void Forget(Component& component);

@@ -134,3 +134,19 @@ TEST(Lifecycle, FindByNameTagAndType) {
     EXPECT_EQ(a.GetComponentInChildren<Recorder>(), head.GetComponent<Recorder>());
     EXPECT_EQ(head.GetComponentInParent<Recorder>(), head.GetComponent<Recorder>());
 }
+
+TEST(Lifecycle, SiblingIndexOrdersChildrenAndRoots) {
+    TestEngine t;
+    SceneObject& parent = t.world().CreateObject("parent");
+    SceneObject& a = t.world().CreateObject("a", &parent);
+    SceneObject& b = t.world().CreateObject("b", &parent);
+    SceneObject& c = t.world().CreateObject("c", &parent);
+    c.SetSiblingIndex(0);
+    EXPECT_EQ(parent.children(), (std::vector<SceneObject*>{&c, &a, &b}));
+    c.SetAsLastSibling();
+    EXPECT_EQ(c.siblingIndex(), 2);
+    SceneObject& root2 = t.world().CreateObject("root2");
+    root2.SetAsFirstSibling();
+    EXPECT_EQ(t.world().roots().front(), &root2);
+    EXPECT_EQ(b.siblingIndex(), 1);
+}

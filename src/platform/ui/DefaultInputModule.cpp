@@ -75,6 +75,8 @@ void DefaultInputModule::Process(EventSystem& events) {
     if (mouse != lastMouse_ && !input_->FindTouch(0))
         events.PointerHover(0, mouse);
     lastMouse_ = mouse;
+    if (input_->mouseScrollDelta() != Vec2(0, 0))
+        events.ProcessScroll(mouse, input_->mouseScrollDelta());
 }
 
 }  // namespace engine

@@ -200,6 +200,10 @@ void SdlWindow::Poll(double, std::int64_t, std::vector<InputEvent>& out) {
                 out.push_back(
                     PointerUp{0, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
                 break;
+            case SDL_MOUSEWHEEL:
+                out.push_back(
+                    Scrolled{{static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)}});
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
