@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "dog/AnimationQueue.h"
+#include "dog/Dog.h"
+#include "dog/DogComponents.h"
+#include "dog/DogSkinManager.h"
+#include "dog/DogSkinner.h"
+#include "items/Items.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/ObjectLoader.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "platform/animation/Animation.h"
+#include "platform/render/Collider.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Projector.h"
+#include "support/TestSupport.h"
+
+namespace game {
+namespace {
+
+// The authored puppy and item catalogue load without a complaint and hold what the scenes ask
+// for by name.
+class DogAssetsTest : public ::testing::Test {
+  protected:
+    DogAssetsTest() {
+        auto& r = t.engine().components();
+        RegisterDogComponents(r);
+        r.Register<engine::Animation>();
+        r.Register<engine::MeshRenderer>();
+        r.Register<engine::BoxCollider>();
+        r.Register<engine::Projector>();
+        r.Register<engine::MaterialList>();
+    }
+    testing_support::TestEngine t;
+};
+
+const AnimationSet* Find(const AnimationQueue& q, std::string_view id) {
+    for (const AnimationSet& s : q.anims)
+        if (s.identifier == id)
+            return &s;
+    return nullptr;
+}
+
+TEST_F(DogAssetsTest, PuppyHasItsBonesSetsClipsAndEvents) {
+    engine::ScopedLogCapture log;
+    engine::SceneObject* puppy = t.engine().loader().Instantiate("templates/dog/puppy01.json");
+    ASSERT_NE(puppy, nullptr);
+    t.Frames(1);
+    // No breed is stored on a first run: the default one is applied, with its message.
+    for (const auto& line : log.Lines())
+        if (line.text != "Asked skin ID is not assigned! Returning default skin.")
+            ADD_FAILURE() << line.text;
+
+    Dog* dog = puppy->GetComponent<Dog>();
+    ASSERT_NE(dog, nullptr);
+    ASSERT_EQ(dog->boneInfos.size(), static_cast<std::size_t>(kNumDogBones));
+    for (int b = 0; b < kNumDogBones; ++b)
+        for (int i = 0; i < dog->GetBoneCount(static_cast<DogBone>(b)); ++i)
+            EXPECT_NE(dog->GetBone(static_cast<DogBone>(b), i), nullptr) << b << "/" << i;
+    EXPECT_EQ(dog->GetBoneCount(DogBone::feet), 4);
+    EXPECT_EQ(dog->GetBoneCount(DogBone::ears), 2);
+
+    AnimationQueue* queue = dog->animationQueue();
+    ASSERT_NE(queue, nullptr);
+    auto* player = queue->GetComponent<engine::Animation>();
+    ASSERT_NE(player, nullptr);
+    for (const AnimationSet& set : queue->anims)
+        for (const AnimationInstance& a : set.anims)
+            EXPECT_TRUE(player->HasClip(a.animName) || player->HasClip("edit_" + a.animName))
+                << set.identifier << ": " << a.animName;
+
+    struct Needed {
+        const char* set;
+        const char* event;  // "" = the set only has to exist
+    };
+    const Needed needed[] = {
+        {"idle", ""},
+        {"bark", ""},
+        {"get_gift", "OnGetGift"},
+        {"sleep_in", "OnSleepIn"},
+        {"sleep_loop", ""},
+        {"sleep_out", "OnWakeUp"},
+        {"pose", "OnPosing"},
+        {"dance_idle", ""},
+        {"dance_02", "OnDanceFinished"},
+        {"eat", "OnActionComplete"},
+        {"play_toy", "OnActionStart"},
+        {"garden_idle", ""},
+        {"garden_idle_smell", ""},
+        {"garden_dig", "OnActionComplete"},
+        {"garden_shit", "OnActionComplete"},
+        {"garden_getdirty", "OnActionComplete"},
+        {"trampolin_up", ""},
+        {"trampolin_up2down", ""},
+        {"trampolin_down", ""},
+        {"trampolin_down2up", ""},
+        {"trampolin_1", ""},
+        {"trampolin_4", ""},
+    };
+    for (const Needed& n : needed) {
+        const AnimationSet* set = Find(*queue, n.set);
+        ASSERT_NE(set, nullptr) << n.set;
+        if (!*n.event)
+            continue;
+        bool found = false;
+        for (const AnimationInstance& a : set->anims)
+            if (const engine::AnimationState* s = player->State(a.animName))
+                for (const auto& e : s->clip().events())
+                    found |= e.functionName == n.event;
+        EXPECT_TRUE(found) << n.set << " lacks " << n.event;
+    }
+    // The trampoline turn exists only as its edit version.
+    EXPECT_TRUE(player->HasClip("edit_trampolin_idle_UpToDown"));
+
+    // At least four breeds, each with its pictures and a prepared material.
+    auto* skins = puppy->GetComponent<DogSkinManager>();
+    auto* skinner = puppy->GetComponent<DogSkinner>();
+    ASSERT_NE(skins, nullptr);
+    ASSERT_NE(skinner, nullptr);
+    EXPECT_GE(skins->availableSkins.size(), 4u);
+    for (const DogSkin& s : skins->availableSkins) {
+        EXPECT_TRUE(
+            engine::files::Exists(testing_support::AssetsDir() / s.smallDisplaySprite.path));
+        skinner->SetSkin(s);
+        ASSERT_NE(skinner->appliedMaterial(), nullptr);
+        EXPECT_EQ(skinner->appliedMaterial()->mainTexturePath, s.texture) << s.identifier;
+    }
+}
+
+TEST_F(DogAssetsTest, CatalogueHoldsEveryKindFamiliesAndSeasons) {
+    engine::ScopedLogCapture log;
+    auto items = std::make_unique<Items>();
+    items->catalog.path = "catalog/items/catalog.json";
+    Items& catalogue =
+        static_cast<Items&>(t.world().CreateObject("global").AddComponent(std::move(items)));
+    t.Frames(1);
+    for (const auto& line : log.Lines())
+        ADD_FAILURE() << line.text;
+
+    EXPECT_NE(catalogue.GetItem("toy_bone"), nullptr);
+    std::set<ItemKind> kinds;
+    std::set<std::string> ids;
+    std::set<Season> seasons;
+    for (const InteractionItem* item : catalogue.itemsAll) {
+        kinds.insert(item->kind());
+        EXPECT_TRUE(ids.insert(item->id).second) << "twice: " << item->id;
+        seasons.insert(item->season);
+        EXPECT_FALSE(item->sprite.empty()) << item->id;
+        EXPECT_FALSE(IsCostumeWithoutPiece(*item)) << item->id;
+    }
+    EXPECT_EQ(kinds.size(), 7u);
+    EXPECT_TRUE(seasons.count(Season::easter) && seasons.count(Season::christmas));
+    for (const ItemUserDeco& deco : catalogue.itemsUserDeco) {
+        const std::string family = deco.id.substr(0, deco.id.rfind('_'));
+        EXPECT_TRUE(ids.count(family + "_std")) << deco.id;
+    }
+    // A new game's toy bones and the items a garden can hand out.
+    EXPECT_NE(catalogue.AddToInventory("toy_bone", 2), nullptr);
+    EXPECT_NE(catalogue.GetDigItem(Season::undef, t.engine().random()), nullptr);
+    EXPECT_NE(catalogue.GetGardenEasterGiftItem(t.engine().random()), nullptr);
+}
+
+}  // namespace
+}  // namespace game
