@@ -215,9 +215,15 @@ int Run(const Options& options) {
         limit = *options.frames;
     else if (options.headless && !script)
         limit = 10LL * options.fps;
+    bool wasPaused = false;
     for (long long frame = 0; limit < 0 || frame < limit; ++frame) {
         if (g_stop || eng.quitRequested())
             break;
+        // The sound stops while the application is paused (minimised) and goes on after.
+        if (eng.paused() != wasPaused) {
+            wasPaused = eng.paused();
+            eng.Service<engine::AudioSystem>().SetListenerPaused(wasPaused);
+        }
         if (!options.frames && script && script->finished())
             break;
 #ifdef PUP_HAVE_SDL

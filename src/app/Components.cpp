@@ -3,6 +3,10 @@
 #include "framework/FrameworkComponents.h"
 #include "loca/LocaComponents.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/animation/Animation.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Collider.h"
 #include "platform/render/MaterialLibrary.h"
@@ -27,6 +31,10 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Register<engine::Projector>();
     registry.Register<engine::MaterialList>();
     engine::RegisterUiComponents(registry);
+    registry.Register<engine::Animation>();
+    registry.Register<engine::Animator>();
+    registry.Register<engine::AudioSource>();
+    registry.Register<engine::AudioListener>();
 
     registry.Register<Spinner>();
     game::RegisterLocaComponents(registry);
