@@ -542,8 +542,7 @@ def clips():
     c.append(clip("idle_look", 2.0, [breathe(2.0), look(2.0), wag(2.0, 1, 15)]))
     c.append(clip("idle_scratch", 2.0, [breathe(2.0), nod(2.0, 3, 8)] + ears_flap(2.0, 3)))
     c.append(clip("bark", 0.8, [nod(0.8, 2, 20), mouth_chew(0.8, 2), wag(0.8, 3)],
-                  [ev(0.1, "OnPlaySound", object="audio/dog/bark.wav", float=1.0),
-                   ev(0.5, "SetSkippable")]))
+                  [ev(0.5, "SetSkippable")]))
     c.append(clip("beg", 0.8, [hop(0.8, 0.05), nod(0.8, 1, -15), wag(0.8, 4)],
                   [ev(0.6, "SetSkippable")]))
     c.append(clip("wait_item", 1.2, [breathe(1.2, 0.02), wag(1.2, 5, 40), look(1.2, 10)]))
@@ -591,8 +590,7 @@ def clips():
     for name, curves in dance_moves.items():
         c.append(clip(name, 2.0, curves + ears_flap(2.0, 4), [ev(1.8, "OnDanceFinished")]))
     c.append(clip("garden_idle", 2.0, [breathe(2.0), look(2.0, 30), wag(2.0, 1, 15)]))
-    c.append(clip("garden_idle_smell", 1.6, [nod(1.6, 4, -12), breathe(1.6)],
-                  [ev(0.3, "OnPlaySound", object="audio/dog/sniff.wav", float=0.8)]))
+    c.append(clip("garden_idle_smell", 1.6, [nod(1.6, 4, -12), breathe(1.6)]))
     c.append(clip("garden_walk", 1.0, legs_walk(1.0, 2, 25) + [hop(1.0, 0.02, 4), wag(1.0, 2)]))
     c.append(clip("garden_run", 0.6, legs_walk(0.6, 2, 45) + [hop(0.6, 0.05, 4), wag(0.6, 3)]))
     c.append(clip("garden_dig", 2.4, legs_walk(2.4, 6, 50) + [nod(2.4, 2, -25)],
@@ -680,6 +678,8 @@ def dog_template(clip_names):
         "transform": {"position": [0, 0, 0]},
         "components": [
             {"type": "MaterialList", "materials": materials},
+            # The dog's looping sound (panting, snoring, paws on grass).
+            {"type": "AudioSource", "playOnAwake": False, "loop": True},
             {"type": "DogSkinManager", "defaultSkin": skins[0], "availableSkins": skins},
             {"type": "Dog", "boneInfos": bone_infos, "loopFadeDuration": 0.15},
             {"type": "DogSkinner", "skinMaterial": "dog_skin",
@@ -695,6 +695,8 @@ def dog_template(clip_names):
                   "clips": ["animations/dog/%s.json" % n for n in clip_names],
                   "playAutomatically": False},
                  {"type": "AnimationQueue", "anims": animation_sets()},
+                 # One-shot sounds the clips ask for.
+                 {"type": "AudioSource", "playOnAwake": False},
              ],
              "children": [dog_model()]},
             {"name": "shadow",

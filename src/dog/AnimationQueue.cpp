@@ -11,6 +11,8 @@
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/animation/Animation.h"
+#include "platform/audio/AudioClipCache.h"
+#include "platform/audio/AudioSource.h"
 
 namespace game {
 
@@ -266,6 +268,12 @@ void AnimationQueue::OnPlaySound(std::string_view clip, float volumeScale) {
     soundsPlayed_.push_back({std::string(clip), volumeScale});
     if (soundsPlayed_.size() > 16)
         soundsPlayed_.erase(soundsPlayed_.begin());
+    auto* source = GetComponent<engine::AudioSource>();
+    if (!source)
+        return;
+    if (engine::AudioClipPtr sound =
+            engine::Engine::Current().Service<engine::AudioClipCache>().Load(clip))
+        source->PlayOneShot(sound, volumeScale);
 }
 
 }  // namespace game

@@ -111,7 +111,7 @@ class AnimationQueue : public engine::Component, public engine::AnimationEventRe
     int plays_ = 0;  // counts starts, so a start made from inside a state change wins
 
   public:
-    // The last one-shot sound an animation asked for (played on the dog's audio source).
+    // The last one-shot sounds the animations asked for (played on the audio source beside).
     struct OneShot {
         std::string clip;
         float volumeScale = 1;

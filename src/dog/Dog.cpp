@@ -10,6 +10,8 @@
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/audio/AudioClipCache.h"
+#include "platform/audio/AudioSource.h"
 
 namespace game {
 
@@ -114,10 +116,12 @@ void Dog::SetLoopSound(std::string_view _clip, bool _fade) {
         loopSoundNext.clear();
         loopSource.volume = 1;
         loopSource.loop = true;
-        if (_clip != loopSource.clip) {
+        const bool changed = _clip != loopSource.clip;
+        if (changed) {
             loopSource.clip = std::string(_clip);
             loopSource.playing = !_clip.empty();
         }
+        ApplyLoopSource(changed);
         return;
     }
     loopSoundNext = std::string(_clip);
@@ -130,16 +134,38 @@ void Dog::Update() {
     loopSoundCounter -= engine::Engine::Current().time().deltaTime();
     if (loopSoundCounter > 0 && loopFadeDuration > 0) {
         loopSource.volume = loopSoundCounter / loopFadeDuration;
+        ApplyLoopSource(false);
         return;
     }
     loopSoundCounter = 0;
-    if (loopSource.clip != loopSoundNext) {
+    const bool changed = loopSource.clip != loopSoundNext;
+    if (changed) {
         loopSource.clip = loopSoundNext;
         loopSource.playing = !loopSoundNext.empty();
     }
     loopSoundNext.clear();
     loopSource.volume = 1;
     loopSource.loop = true;
+    ApplyLoopSource(changed);
+}
+
+void Dog::ApplyLoopSource(bool clipChanged) {
+    auto* source = GetComponent<engine::AudioSource>();
+    if (!source)
+        return;
+    source->loop = loopSource.loop;
+    source->volume = loopSource.volume;
+    if (!clipChanged)
+        return;
+    if (loopSource.clip.empty()) {
+        source->Stop();
+        return;
+    }
+    engine::AudioClipPtr clip =
+        engine::Engine::Current().Service<engine::AudioClipCache>().Load(loopSource.clip);
+    source->SetClip(clip);
+    if (clip)
+        source->Play();
 }
 
 void Dog::Show(bool _show) {

@@ -15,7 +15,7 @@ namespace game {
 
 class AnimationQueue;
 
-// The dog's looping sound as its audio source plays it.
+// The dog's looping sound, as its object's audio source is told to play it.
 struct LoopSoundState {
     std::string clip;  // empty: none
     float volume = 1;
@@ -67,6 +67,9 @@ class Dog : public engine::Component {
     void Update() override;
 
   private:
+    // Mirrors the loop onto the audio source of the dog's object, when it has one.
+    void ApplyLoopSource(bool clipChanged);
+
     engine::Handle<AnimationQueue> animQueue;
     DogState state = DogState::idle;
     std::string loopSoundNext;

@@ -16,6 +16,7 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "platform/animation/Animation.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Collider.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshRenderer.h"
@@ -37,6 +38,7 @@ class DogAssetsTest : public ::testing::Test {
         r.Register<engine::BoxCollider>();
         r.Register<engine::Projector>();
         r.Register<engine::MaterialList>();
+        r.Register<engine::AudioSource>();
     }
     testing_support::TestEngine t;
 };
@@ -116,8 +118,11 @@ TEST_F(DogAssetsTest, PuppyHasItsBonesSetsClipsAndEvents) {
                     found |= e.functionName == n.event;
         EXPECT_TRUE(found) << n.set << " lacks " << n.event;
     }
-    // The trampoline turn exists only as its edit version.
-    EXPECT_TRUE(player->HasClip("edit_trampolin_idle_UpToDown"));
+    // The trampoline turn exists only as its edit version, and the queue plays that.
+    queue->StopAnimation();
+    queue->AddAnimation("trampolin_up2down", false);
+    EXPECT_EQ(queue->GetCurrentAnim()->animName, "edit_trampolin_idle_UpToDown");
+    EXPECT_TRUE(player->IsPlaying("edit_trampolin_idle_UpToDown"));
 
     // At least four breeds, each with its pictures and a prepared material.
     auto* skins = puppy->GetComponent<DogSkinManager>();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -14,6 +17,8 @@
 #include "platform/Preferences.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Projector.h"
 #include "support/TestSupport.h"
@@ -212,6 +217,58 @@ TEST_F(DogSkinTest, SecondManagerRemovesItselfAndDisplayChoosesThenStarts) {
     t.world().Destroy(display);
     t.Frames(1);
     EXPECT_EQ(press.onClick.listenerCount(), 0u);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A short silent WAV file (16-bit mono).
+void WriteWav(const std::filesystem::path& path) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    const std::uint32_t samples = 800;
+    f.write("RIFF", 4);
+    u32(36 + samples * 2);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    f.write("data", 4);
+    u32(samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i)
+        u16(0);
+}
+
+TEST(DogSound, LoopAndOneShotsPlayOnTheAudioSources) {
+    testing_support::TempDir data;
+    WriteWav(data.path() / "audio/dog/pant.wav");
+    WriteWav(data.path() / "audio/dog/bark.wav");
+    engine::EngineConfig config;
+    config.dataDir = data.path();
+    testing_support::TestEngine t(config);
+    engine::SceneObject& root = t.world().CreateObject("dog");
+    auto& loop = root.AddComponent<engine::AudioSource>();
+    loop.playOnAwake = false;
+    auto& queue = root.AddComponent<AnimationQueue>();
+    auto& dog = root.AddComponent<Dog>();
+
+    dog.SetLoopSound("audio/dog/pant.wav", false);
+    ASSERT_NE(loop.clip(), nullptr);
+    EXPECT_TRUE(loop.isPlaying());
+    EXPECT_TRUE(loop.loop);
+    queue.OnPlaySound("audio/dog/bark.wav", 0.5f);
+    EXPECT_EQ(loop.clip()->name(), "pant");  // a one-shot leaves the loop alone
+    dog.SetLoopSound({}, false);
+    EXPECT_FALSE(loop.isPlaying());
 }
 
 }  // namespace
