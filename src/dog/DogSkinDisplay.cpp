@@ -1,5 +1,10 @@
 #include "dog/DogSkinDisplay.h"
 
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/CanvasSystem.h"
+#include "platform/ui/Image.h"
+
 namespace game {
 
 void DogSkinDisplay::Display(const DogSkin& skin) {
@@ -9,6 +14,10 @@ void DogSkinDisplay::Display(const DogSkin& skin) {
         text->SetText(label_);
     RemoveListener();
     if (engine::Button* button = skinSeter.get()) {
+        if (auto* image = button->GetComponent<engine::Image>();
+            image && !skin.smallDisplaySprite.empty())
+            image->SetSprite(engine::Engine::Current().Service<engine::CanvasSystem>().LoadTexture(
+                skin.smallDisplaySprite.path));
         listener_ = button->onClick.AddListener([this] { OnPress(); });
         listenedButton_ = button->handle<engine::Button>();
     }

@@ -76,6 +76,13 @@ void Items::CreateCatalog() {
     add(itemsDisco);
     add(itemsGarden);
     add(itemsUserDeco);
+    for (std::size_t i = 0; i < itemsAll.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (itemsAll[j]->id == itemsAll[i]->id) {
+                engine::Log::Warning("Items: the id " + itemsAll[i]->id +
+                                     " is in the catalogue twice; the first record counts");
+                break;
+            }
     for (const InteractionItem* item : itemsAll)
         if (item->defaultItem && !IsCostumeWithoutPiece(*item))
             itemsInventory.push_back({item, 1});
