@@ -24,10 +24,13 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Trace.h"
+#include "platform/audio/AudioClipCache.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/gui/GuiSystem.h"
 #include "platform/image/TextureCache.h"
 #include "platform/image/TextureIo.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 
 namespace game {
 
@@ -693,9 +696,17 @@ engine::Vec2 Game::WorldToScaledScreenPoint(engine::Vec3 pos, const engine::Text
     return {p.x - static_cast<float>(tex.width()) / 2, p.y - static_cast<float>(tex.height()) / 2};
 }
 
+engine::AudioSource* Game::GetAudio() {
+    return OnController<engine::AudioSource>();
+}
+
 void Game::PlaySound(const engine::AssetPath& clip) {
-    if (!clip.empty())
-        engine::Trace::Event("sound", {{"clip", clip.path}});
+    engine::AudioSource* audio = GetAudio();
+    if (!audio || clip.empty())
+        return;
+    if (engine::AudioClipPtr loaded =
+            engine::Engine::Current().Service<engine::AudioClipCache>().Load(clip.path))
+        audio->PlayOneShot(std::move(loaded));
 }
 
 void Game::PlayButtonSound() {
@@ -729,8 +740,10 @@ void Game::SetPictureframeToScreenshot() {
     engine::SceneObject* frame = g->world().Find("PictureScreenshot");
     const std::filesystem::path photo = GetPath(Defines::ScreenshotFileName);
     if (frame && engine::files::Exists(photo)) {
-        if (engine::TexturePtr picture = engine::ReadTextureFile(photo))
-            g->pictureFrame_ = std::move(picture);
+        auto* renderer = frame->GetComponent<engine::Renderer>();
+        engine::TexturePtr picture = engine::ReadTextureFile(photo);
+        if (renderer && picture)
+            renderer->material().mainTexture = std::move(picture);
     }
     g->screenshotOutdated = false;
     g->clearOverlay = true;

@@ -18,8 +18,9 @@
 #include "platform/image/Texture.h"
 
 namespace engine {
+class AudioSource;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -162,6 +163,8 @@ class Game : public engine::Component,
     static engine::Vec2 WorldToScaledScreenPoint(engine::Vec3 pos, const engine::Texture& tex);
     static void PlayButtonSound();
     static void PlayMinigameSwitchSound();
+    // The controller's audio source (on the game-logic object).
+    static engine::AudioSource* GetAudio();
     // Plays a clip one-shot on the controller's audio source.
     static void PlaySound(const engine::AssetPath& clip);
 
@@ -198,7 +201,6 @@ class Game : public engine::Component,
     bool isInstance() const;
 
     engine::Handle<engine::SceneObject> dogObject_;
-    engine::TexturePtr pictureFrame_;  // the last photo, shown on "PictureScreenshot"
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "core/Savegame.h"
 #include "gui/GuiScaling.h"
+#include "items/Items.h"
 #include "platform/Engine.h"
 #include "platform/gui/GuiSystem.h"
 #include "platform/image/TextureCache.h"
@@ -101,12 +102,17 @@ bool Progress::ResetsPlayTime(int n) {
     return n < 20 || n % 10 == 0 || (n < 50 && n % 5 == 0);
 }
 
-int Progress::OnGiftCollected() {
+Gift Progress::OnGiftCollected() {
+    Gift gift;
+    if (const Items* catalogue = Game::GetItems()) {
+        const auto allowed = catalogue->GetAllowedGiftItems(numGiftsCollected + giftOutstanding);
+        gift = Gift(allowed);
+    }
     numGiftsCollected += 1;
     if (ResetsPlayTime(numGiftsCollected))
         Game::ResetPlayTime();
     SetGiftOutstanding(giftOutstanding - 1);
-    return numGiftsCollected;
+    return gift;
 }
 
 int Progress::GetAndResetTrackXP() {

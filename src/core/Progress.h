@@ -7,6 +7,7 @@
 
 #include "core/SaveLineOwner.h"
 #include "core/XPType.h"
+#include "items/Gift.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Reflection.h"
@@ -105,8 +106,9 @@ class Progress : public engine::Component, public SaveLineOwner {
 
     AddXPResult AddXP(int amount, XPType type);
     void Draw(bool progress, bool bell);
-    // Opens one outstanding gift; returns the number of gifts collected afterwards.
-    int OnGiftCollected();
+    // Opens one outstanding gift: its items are drawn from those the catalogue allows at this
+    // level.
+    Gift OnGiftCollected();
     bool IsGiftOutstanding() const { return giftOutstanding > 0; }
     int GetGiftsCollected() const { return numGiftsCollected; }
     int GetAndResetTrackXP();

@@ -3,6 +3,7 @@
 #include "core/CoreComponents.h"
 #include "dog/DogComponents.h"
 #include "platform/Files.h"
+#include "platform/audio/AudioSource.h"
 
 namespace core_test {
 
@@ -15,6 +16,11 @@ void Write(const std::filesystem::path& path, std::string_view text) {
 
 void GameFixture::SetUp() {
     const auto& d = data.path();
+    const auto assets = testing_support::AssetsDir();
+    std::filesystem::create_directories(d / "textures");
+    std::filesystem::create_directories(d / "audio");
+    std::filesystem::copy(assets / "textures/hud", d / "textures/hud");
+    std::filesystem::copy(assets / "audio/ui", d / "audio/ui");
     Write(d / "scenes/build.json", R"({"scenes": ["a", "b"]})");
     Write(d / "scenes/a.scene.json",
           R"({"objects": [{"name": "spot", "transform": {"position": [1, 0, 2]}}]})");
@@ -38,6 +44,7 @@ void GameFixture::Boot(std::string_view startMinigame) {
     auto& registry = t->engine().components();
     game::RegisterCoreComponents(registry);
     game::RegisterDogComponents(registry);
+    registry.Register<engine::AudioSource>();
     registry.Register<MinigameSleep>();
     registry.Register<MinigameStd>();
     registry.Register<MinigameWash>();
@@ -49,11 +56,32 @@ void GameFixture::Boot(std::string_view startMinigame) {
                                R"(", "season": "easter", "seasonYear": 2025,
          "savegameName": "save.txt", "templateMinigameSleep": "templates/sleep.json",
          "templateMinigameStd": "templates/std.json", "templateMinigameWash": "templates/wash.json"},
-        {"type": "Progress", "xpForFirstGift": 100, "xpForAdditionalGift": 150},
+        {"type": "Progress", "xpForFirstGift": 100, "xpForAdditionalGift": 150,
+         "barFillTime": 1, "barClearTime": 0.5,
+         "texNeedFood": "textures/hud/need_food.png", "texNeedFun": "textures/hud/need_fun.png",
+         "texNeedClean": "textures/hud/need_clean.png", "texNeedLove": "textures/hud/need_love.png",
+         "texFood": "textures/hud/ok_food.png", "texFun": "textures/hud/ok_fun.png",
+         "texClean": "textures/hud/ok_clean.png", "texLove": "textures/hud/ok_love.png",
+         "soundBell": "audio/ui/bell.wav", "soundXP": "audio/ui/xp.wav",
+         "soundNeed": "audio/ui/need.wav"},
+        {"type": "AudioSource", "playOnAwake": false},
         {"type": "Items", "itemsToy": [{"id": "toy_bone", "consumable": false}]},
         {"type": "ScreenOverlay", "fadeTime": 0.5},
         {"type": "Map", "fadeTime": 0.25},
-        {"type": "Help", "fadeTime": 0.25}]})";
+        {"type": "Help", "fadeTime": 0.25,
+         "styleBtnClose": {"normal": {"background": "textures/hud/btn_close.png"},
+                           "fixedWidth": 80, "fixedHeight": 80},
+         "offsetBtnClose": [12, 12]},
+        {"type": "HUD",
+         "styleBtnHelp": {"normal": {"background": "textures/hud/btn_help.png"},
+                          "fixedWidth": 80, "fixedHeight": 80, "margin": {"right": 200, "top": 12}},
+         "styleBtnDeco": {"normal": {"background": "textures/hud/btn_deco.png"},
+                          "fixedWidth": 80, "fixedHeight": 80, "margin": {"right": 106, "top": 12}},
+         "styleBtnInteraction": {"fixedWidth": 70, "fixedHeight": 60,
+                                 "margin": {"right": 30, "top": 20}},
+         "styleBtnMap": {"normal": {"background": "textures/hud/btn_map.png"},
+                         "fixedWidth": 80, "fixedHeight": 80, "margin": {"right": 12, "top": 12}}}
+        ]})";
     engine::SceneObject* root = t->engine().loader().InstantiateText(global, "global");
     ASSERT_NE(root, nullptr);
     root->SetKeepOnLoad(true);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,6 +21,8 @@ namespace core_test {
 struct MinigameCounts : engine::EngineService {
     int created = 0;
     int deInits = 0;
+    int fadedIn = 0;
+    std::vector<float> fades;
 };
 
 class TestMinigameBase : public game::IMinigame {
@@ -37,6 +40,10 @@ class TestMinigameBase : public game::IMinigame {
     bool StandardButtonsVisible() override { return standardButtons; }
     void OnEscape() override {}
     bool IsInIdleState() override { return true; }
+    void OnFadedIn() override { engine::Engine::Current().Service<MinigameCounts>().fadedIn++; }
+    void OnFade(float alpha) override {
+        engine::Engine::Current().Service<MinigameCounts>().fades.push_back(alpha);
+    }
 
   protected:
     void Awake() override {
@@ -65,13 +72,18 @@ class TraceRecorder : public engine::TraceSink {
   public:
     TraceRecorder() { engine::Trace::SetSink(this); }
     ~TraceRecorder() override { engine::Trace::SetSink(nullptr); }
-    void Event(std::string_view type, std::initializer_list<engine::TraceField>) override {
+    void Event(std::string_view type, std::initializer_list<engine::TraceField> fields) override {
         events.emplace_back(type);
+        for (const engine::TraceField& f : fields)
+            if (f.key == "clip")
+                if (const auto* clip = std::get_if<std::string_view>(&f.value))
+                    sounds.emplace_back(*clip);
     }
     int Count(std::string_view type) const {
         return static_cast<int>(std::count(events.begin(), events.end(), type));
     }
     std::vector<std::string> events;
+    std::vector<std::string> sounds;  // clip names of the sounds started
 };
 
 // A small game: scene 0 holds the sleeping and care minigames, scene 1 the washing one; the
