@@ -1,17 +1,13 @@
 #include "dog/DogComponents.h"
 
-#include "camera/CameraControl.h"
-#include "camera/CameraTarget.h"
-#include "camera/ClickBehaviorZoomTo.h"
-#include "camera/ClickRayCast.h"
-#include "camera/FixedCamera.h"
+#include "camera/CameraComponents.h"
 #include "dog/AnimationQueue.h"
 #include "dog/Dog.h"
 #include "dog/DogSkinDisplay.h"
 #include "dog/DogSkinManager.h"
 #include "dog/DogSkinner.h"
 #include "dog/ShadowMover.h"
-#include "items/Items.h"
+#include "items/ItemsComponents.h"
 #include "platform/ComponentRegistry.h"
 
 namespace game {
@@ -23,13 +19,8 @@ void RegisterDogComponents(engine::ComponentRegistry& registry) {
     registry.Register<DogSkinManager>();
     registry.Register<DogSkinner>();
     registry.Register<DogSkinDisplay>();
-    registry.Register<Items>();
-    registry.Register<ItemCatalog>();
-    registry.Register<CameraControl>();
-    registry.Register<CameraTarget>();
-    registry.Register<ClickRayCast>();
-    registry.Register<ClickBehaviorZoomTo>();
-    registry.Register<FixedCamera>();
+    RegisterItemsComponents(registry);
+    RegisterCameraComponents(registry);
 }
 
 }  // namespace game

@@ -25,7 +25,9 @@ class Dog;
 struct GameLinks final : engine::EngineService {
     std::function<IMinigame*()> activeMinigame;
     std::function<Dog*()> dog;
-    std::function<Season()> season;  // the season running now, undef outside it
+    // The season the installation is configured for (the controller's `season` setting);
+    // catalogue rewards compare item seasons with it.
+    std::function<Season()> season;
     std::function<bool(Minigames)> isMinigameAvailable;
     std::function<void(std::string_view)> instantiateParticleEffect;
     std::function<void(const engine::SceneObject&)> releaseFocusHeldBy;
