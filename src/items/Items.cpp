@@ -1,6 +1,8 @@
 #include "items/Items.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string>
 
 #include "dog/GameLinks.h"
@@ -110,7 +112,9 @@ const InteractionItem* Items::AddToInventory(std::string_view _id, int _count) {
     if (!record || IsCostumeWithoutPiece(*record))
         return nullptr;
     if (InventoryItem* entry = FindEntry(*record)) {
-        entry->count += _count;
+        // Saturating: counts read from a savegame may be as large as an int holds.
+        const long long sum = static_cast<long long>(entry->count) + _count;
+        entry->count = static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
         if (entry->count < 0)
             entry->count = 0;
         else if (!record->consumable && entry->count >= 1)
@@ -123,7 +127,8 @@ const InteractionItem* Items::AddToInventory(std::string_view _id, int _count) {
         if (cut != std::string::npos)
             AddToInventory(record->id.substr(0, cut) + "_std", 1);
     }
-    itemsInventory.push_back({record, _count});
+    // A new entry takes the count as given, but never a negative one.
+    itemsInventory.push_back({record, std::max(0, _count)});
     if (deco)
         UpdateDecoProRoom();
     return record;

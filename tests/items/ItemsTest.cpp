@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -95,7 +96,10 @@ TEST_F(ItemsTest, AddToInventoryRules) {
         {"toy_bone", 0, 1, 1, true},    // non-consumable at 0 back to 1
         {"toy_bone", 1, 3, 1, true},    // non-consumable stays at 1
         {"food_cake", 3, -5, 0, true},  // never below 0
-        {"food_cake", 3, 2, 5, true},         {"nothing", -1, 1, -1, false},  // unknown id
+        {"food_cake", 3, 2, 5, true},
+        {"food_cake", 3, std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), true},
+        {"toy_egg", -1, -3, 0, true},   // nor does a new entry start below 0
+        {"nothing", -1, 1, -1, false},  // unknown id
         {"costume_broken", -1, 1, -1, false},
     };
     for (const Case& c : cases) {
@@ -190,6 +194,26 @@ TEST_F(ItemsTest, SaveDataReadingSkipsUnknownAndStopsAtBadCounts) {
         EXPECT_EQ(items.SetSaveData(8, c.line), c.ok);
         EXPECT_EQ(log.Count(engine::LogLevel::Error), c.ok ? 0u : 1u);
         EXPECT_EQ(items.GetSaveData(), c.after);
+    }
+}
+
+TEST_F(ItemsTest, GarbledSaveLinesNeverBreakTheInventory) {
+    engine::Random random(99);
+    const std::string pieces[] = {"|",         "0",       "1", "-3", "2147483647",  "toy_bone",
+                                  "food_cake", "rug_red", "x", "",   "99999999999", "||"};
+    for (int round = 0; round < 300; ++round) {
+        Items& items = Remake();
+        std::string line;
+        const int parts = random.Range(0, 12);
+        for (int i = 0; i < parts; ++i)
+            line += pieces[static_cast<std::size_t>(random.Range(0, 12))];
+        engine::ScopedLogCapture quiet;
+        items.SetSaveData(8, line);
+        for (std::size_t i = 0; i < items.itemsInventory.size(); ++i) {
+            EXPECT_GE(items.itemsInventory[i].count, 0) << line;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_NE(items.itemsInventory[i].item, items.itemsInventory[j].item) << line;
+        }
     }
 }
 
