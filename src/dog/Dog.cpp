@@ -29,19 +29,25 @@ engine::SceneObject* FindByName(engine::SceneObject& root, std::string_view name
 }  // namespace
 
 void Dog::Awake() {
-    AnimationQueue* queue = object().GetComponentInChildren<AnimationQueue>(true);
-    if (!queue)
-        queue = world().FindObjectOfType<AnimationQueue>(true);
-    if (queue) {
-        animQueue = queue->handle<AnimationQueue>();
-        queue->SetDog(this);
-    } else {
-        engine::Log::Warning("Dog: no animation queue on the dog");
-    }
+    FindQueue();
 }
 
 void Dog::Start() {
+    // The model may have been attached after the dog woke.
+    if (!animQueue && !FindQueue())
+        engine::Log::Warning("Dog: no animation queue on the dog");
     ResolveBones();
+}
+
+bool Dog::FindQueue() {
+    AnimationQueue* queue = object().GetComponentInChildren<AnimationQueue>(true);
+    if (!queue)
+        queue = world().FindObjectOfType<AnimationQueue>(true);
+    if (!queue)
+        return false;
+    animQueue = queue->handle<AnimationQueue>();
+    queue->SetDog(this);
+    return true;
 }
 
 void Dog::ResolveBones() {

@@ -69,6 +69,7 @@ class Dog : public engine::Component {
   private:
     // Mirrors the loop onto the audio source of the dog's object, when it has one.
     void ApplyLoopSource(bool clipChanged);
+    bool FindQueue();
 
     engine::Handle<AnimationQueue> animQueue;
     DogState state = DogState::idle;
