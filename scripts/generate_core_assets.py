@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the game core's pictures (PNG) and interface sounds (WAV) below assets/.
+"""Writes the game core's pictures (PNG), interface sounds (WAV) and room scenes below assets/.
 
 Pictures are drawn from simple shapes so that they are small and easy to tell apart; sounds are
 short sine tones with a soft envelope. Run from anywhere; the files are committed.
 """
+import json
 import math
 import os
 import struct
@@ -158,6 +159,70 @@ def main():
     write_wav(os.path.join(audio, "bell.wav"), 0.5, [(0, 1318.5), (0, 1975.5)])
     write_wav(os.path.join(audio, "xp.wav"), 0.15, [(0, 987.77), (0.07, 1318.5)])
     write_wav(os.path.join(audio, "need.wav"), 0.25, [(0, 220), (0.12, 196)])
+    write_scenes()
+
+
+# The rooms in build order: scene 0 is the bedroom, where the game starts. Each names the places
+# its minigames use: "DogPosition..." where the puppy stands, "CameraPosition..." where the
+# camera looks from.
+ROOMS = [
+    ("sleep", (0.55, 0.6, 0.85), ["Sleep"]),
+    ("room", (0.95, 0.85, 0.65), ["Std", "Stroke", "Dress"]),
+    ("bath", (0.7, 0.9, 0.95), ["Wash"]),
+    ("garden", (0.45, 0.75, 0.4), ["Garden"]),
+    ("disco", (0.35, 0.2, 0.5), ["Disco"]),
+    ("trampoline", (0.6, 0.85, 0.95), ["Trampolin"]),
+    ("dogselection", (0.95, 0.9, 0.8), ["DogSelection"]),
+]
+
+
+def shape(name, kind, material, position, scale):
+    return {"name": name, "transform": {"position": position, "scale": scale},
+            "components": [{"type": "MeshRenderer", "shape": kind, "material": material}]}
+
+
+def room_scene(name, colour, minigames):
+    wall = "%s_wall" % name
+    floor = "%s_floor" % name
+    objects = [
+        {"template": "templates/core/logic_loader.json"},
+        {"name": "materials", "components": [{"type": "MaterialList", "materials": [
+            {"name": wall, "color": list(colour) + [1]},
+            {"name": floor, "color": [c * 0.7 for c in colour] + [1]},
+        ]}]},
+        {"name": "MainCamera", "tag": "MainCamera",
+         "transform": {"position": [0, 1.6, -5], "rotation": [12, 0, 0]},
+         "components": [{"type": "Camera"}, {"type": "AudioListener"}]},
+        shape("floor", "Cube", floor, [0, -0.05, 0], [8, 0.1, 8]),
+        shape("back_wall", "Cube", wall, [0, 2, 4], [8, 4, 0.1]),
+        shape("left_wall", "Cube", wall, [-4, 2, 0], [0.1, 4, 8]),
+        shape("right_wall", "Cube", wall, [4, 2, 0], [0.1, 4, 8]),
+    ]
+    for i, game in enumerate(minigames):
+        x = -1.5 + 1.5 * i
+        objects.append({"name": "DogPosition" + game, "transform": {"position": [x, 0, 0.5]}})
+        objects.append({"name": "CameraPosition" + game,
+                        "transform": {"position": [x, 1.6, -4.5], "rotation": [12, 0, 0]}})
+    if name == "room":
+        objects.append(shape("PictureScreenshot", "Quad", wall, [2.5, 1.8, 3.9], [1.2, 0.9, 1]))
+    if name == "dogselection":
+        objects.append({"name": "DogSelectionScreen", "tag": "DogSelection",
+                        "components": [{"type": "MainMenuController"}]})
+    return {"name": name, "objects": objects}
+
+
+def write_json(path, value):
+    with open(path, "w") as f:
+        json.dump(value, f, indent=2)
+        f.write("\n")
+
+
+def write_scenes():
+    scenes = os.path.join(ROOT, "scenes")
+    for name, colour, minigames in ROOMS:
+        write_json(os.path.join(scenes, name + ".scene.json"), room_scene(name, colour, minigames))
+    # The engine's sample scene stays loadable behind the game's rooms.
+    write_json(os.path.join(scenes, "build.json"), {"scenes": [r[0] for r in ROOMS] + ["sample"]})
 
 
 if __name__ == "__main__":
