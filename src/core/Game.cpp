@@ -218,7 +218,10 @@ void Game::Awake() {
         return;
     }
     shared.instance = handle<engine::Component>();
-    engine::GuiSystem::Current();  // in place before the first GUI pass
+    // The GUI, its scaling and the focus system are in place before the first frame runs.
+    engine::GuiSystem::Current();
+    GuiScaling::service();
+    FocusManager::state();
     shared.minigameID = Minigames::MinigameCommingSoon;
     clearOverlay = false;
     screenshotOutdated = true;
