@@ -146,6 +146,11 @@ def main():
     write_png(os.path.join(ROOT, "textures", "map", "map_bg.png"), 64, 64, solid((255, 255, 255, 255)))
     write_png(os.path.join(ROOT, "textures", "map", "map_rooms.png"), 256, 192,
               lambda x, y: (120 + (x // 64) * 30, 170 - (y // 64) * 25, 120 + (x + y) % 64, 255))
+    # One button picture per room on the map, in the room's colour.
+    for name, colour, _ in ROOMS:
+        fill = tuple(int(c * 255) for c in colour) + (255,)
+        write_png(os.path.join(ROOT, "textures", "map", "room_%s.png" % name), 160, 120,
+                  rounded(160, 120, 24, fill, (255, 255, 255, 255), 6))
     overlay = os.path.join(ROOT, "textures", "overlay")
     write_png(os.path.join(overlay, "fade.png"), 16, 16, solid((0, 0, 0, 255)))
     write_png(os.path.join(overlay, "start_cover.png"), 128, 128,

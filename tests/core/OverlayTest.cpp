@@ -3,11 +3,13 @@
 #include "core/CoreFixture.h"
 #include "core/HUD.h"
 #include "core/Help.h"
+#include "core/LiteMap.h"
 #include "core/Map.h"
 #include "core/ScreenOverlay.h"
 #include "gui/FocusManager.h"
 #include "gui/GuiScaling.h"
 #include "platform/gui/GuiSystem.h"
+#include "platform/ui/Button.h"
 
 using core_test::GameFixture;
 using core_test::MinigameCounts;
@@ -149,6 +151,18 @@ TEST_F(Screen, MapFadesBothWaysFromWhereItIs) {
     EXPECT_LT(slow.alpha, 1);
     slow.Step(1.0f / 60);
     EXPECT_NEAR(slow.alpha, 1, 1e-4);
+}
+
+TEST_F(Screen, RoomButtonHidesTheMapAndSwitches) {
+    auto& object = t->world().CreateObject("room button");
+    auto& button = object.AddComponent<engine::Button>();
+    auto& room = object.AddComponent<game::MapRoomButton>();
+    room.miniGame = game::Minigames::MinigameSleep;
+    Game::ShowMap(true);
+    t->Frames(20);
+    button.onClick.Invoke();
+    EXPECT_FALSE(map->show);
+    EXPECT_EQ(Game::minigameID(), game::Minigames::MinigameSleep);
 }
 
 TEST_F(Screen, FadeOverlayTellsTheMinigameOnceWhenTransparent) {
