@@ -1,6 +1,10 @@
 # Strict warnings for the project's own targets only.
 function(pup_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # g++ 12 reports bounds errors inside its own std::string code that are not there.
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
 endfunction()
 
 # A library made of every source below DIR (one class per file pair; new files are picked up on
@@ -11,4 +15,5 @@ function(pup_library target dir)
   add_library(${target} STATIC ${srcs})
   target_include_directories(${target} PUBLIC ${PUP_SOURCE_ROOT})
   pup_warnings(${target})
+  pup_pch(${target})
 endfunction()

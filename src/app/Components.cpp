@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/SampleScene.h"
+#include "dog/DogComponents.h"
 #include "framework/FrameworkComponents.h"
 #include "loca/LocaComponents.h"
 #include "platform/ComponentRegistry.h"
@@ -39,6 +40,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Register<Spinner>();
     game::RegisterLocaComponents(registry);
     framework::RegisterFrameworkComponents(registry);
+    game::RegisterDogComponents(registry);
 }
 
 }  // namespace app
