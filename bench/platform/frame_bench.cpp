@@ -16,10 +16,10 @@ constexpr int kPerObject = 3;
 
 struct Counter : engine::Component {
     ENGINE_COMPONENT(Counter)
-public:
+  public:
     int value = 0;
 
-protected:
+  protected:
     void Update() override { benchmark::DoNotOptimize(++value); }
 };
 
@@ -41,29 +41,35 @@ void BM_EngineFrame(benchmark::State& state) {
     engine::Engine eng(engine::EngineConfig{}, std::move(b));
     for (int i = 0; i < kObjects; ++i) {
         auto& o = eng.world().CreateObject("o");
-        for (int k = 0; k < kPerObject; ++k) o.AddComponent<Counter>();
+        for (int k = 0; k < kPerObject; ++k)
+            o.AddComponent<Counter>();
     }
     eng.Step(1.0f / 60.0f);  // starts, and drops the hooks the counters do not use
-    for (auto _ : state) eng.Step(1.0f / 60.0f);
+    for (auto _ : state)
+        eng.Step(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * kObjects * kPerObject);
 }
 
 void BM_PlainLoop(benchmark::State& state) {
     std::vector<std::unique_ptr<PlainBase>> items;
-    for (int i = 0; i < kObjects * kPerObject; ++i) items.push_back(std::make_unique<PlainCounter>());
+    for (int i = 0; i < kObjects * kPerObject; ++i)
+        items.push_back(std::make_unique<PlainCounter>());
     for (auto _ : state)
-        for (auto& item : items) item->Update();
+        for (auto& item : items)
+            item->Update();
     state.SetItemsProcessed(state.iterations() * kObjects * kPerObject);
 }
 
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             const double ns = r.GetAdjustedRealTime();
-            if (r.benchmark_name().find("EngineFrame") != std::string::npos) g_engineNs = ns;
-            if (r.benchmark_name().find("PlainLoop") != std::string::npos) g_plainNs = ns;
+            if (r.benchmark_name().find("EngineFrame") != std::string::npos)
+                g_engineNs = ns;
+            if (r.benchmark_name().find("PlainLoop") != std::string::npos)
+                g_plainNs = ns;
         }
     }
 };

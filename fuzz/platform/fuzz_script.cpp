@@ -8,7 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     engine::ScriptParseResult parsed = engine::ParseScript(text);
-    if (!parsed.ok()) return 0;
+    if (!parsed.ok())
+        return 0;
     engine::ScriptInput input(std::move(parsed.actions));
     std::vector<engine::InputEvent> events;
     for (int frame = 0; frame < 200 && !input.finished(); ++frame) {
