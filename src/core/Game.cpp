@@ -401,6 +401,9 @@ void Game::SwitchMinigame(Minigames minigame, MenuState menuState) {
     if (const engine::TemplateRef* ref = TemplateFor(minigame)) {
         if (!ref->empty())
             created = e.loader().Instantiate(ref->path);
+        else
+            Log::Warning("The game controller has no template for " +
+                         std::string(MinigameName(minigame)));
         if (minigame == Minigames::MinigameDogSelection)
             if (engine::SceneObject* menu = world().FindWithTag("DogSelection"))
                 if (auto* controller = menu->GetComponentInChildren<MainMenuController>(true))

@@ -153,6 +153,16 @@ TEST_F(Screen, MapFadesBothWaysFromWhereItIs) {
     EXPECT_NEAR(slow.alpha, 1, 1e-4);
 }
 
+TEST_F(Screen, HudDrawsTheProgressExceptInTheBedroom) {
+    auto counter = [] {
+        return engine::GuiSystem::Current().drawList().FindText("0/100") != nullptr;
+    };
+    EXPECT_TRUE(counter());
+    Game::SetMinigame(game::Minigames::MinigameSleep);
+    t->Frames(1);
+    EXPECT_FALSE(counter());
+}
+
 TEST_F(Screen, RoomButtonHidesTheMapAndSwitches) {
     auto& object = t->world().CreateObject("room button");
     auto& button = object.AddComponent<engine::Button>();
