@@ -1,5 +1,6 @@
 #include "core/Progress.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Game.h"
@@ -7,6 +8,7 @@
 #include "gui/GuiScaling.h"
 #include "items/Items.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/gui/GuiSystem.h"
 #include "platform/image/TextureCache.h"
 
@@ -205,7 +207,11 @@ bool Progress::SetSaveData(int /*version*/, std::string_view in, std::string& er
         } else if (k == 1) {
             numGiftsCollected = *value;
         } else if (k == 2) {
-            SetGiftOutstanding(*value);
+            const int gifts = std::clamp(*value, 0, kMaxOutstandingGifts);
+            if (gifts != *value)
+                engine::Log::Warning("The savegame names " + std::to_string(*value) +
+                                     " waiting gifts; " + std::to_string(gifts) + " are kept");
+            SetGiftOutstanding(gifts);
         } else if (k - 3 < needs.size()) {
             needs[k - 3] = *value;
         }

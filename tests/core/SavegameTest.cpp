@@ -134,6 +134,9 @@ TEST_F(Sections, ProgressLineRoundTripsAndShortLinesKeepTheNeeds) {
     ASSERT_TRUE(progress.SetSaveData(1, "40|3|2", error)) << error;
     EXPECT_EQ(progress.GetSaveData(), "40|3|2|0|12|4|0|7");
 
+    ASSERT_TRUE(progress.SetSaveData(8, "0|0|9", error));  // at most three gifts wait
+    EXPECT_EQ(progress.giftOutstanding, 3);
+
     for (const char* bad : {"", "1|2", "1|x|3", "1|2|3|4|five"})
         EXPECT_FALSE(progress.SetSaveData(8, bad, error)) << bad;
 }
