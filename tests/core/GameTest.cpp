@@ -5,10 +5,13 @@
 #include "core/Map.h"
 #include "core/Progress.h"
 #include "core/ScreenOverlay.h"
+#include "core/UiHelpers.h"
 #include "gui/FocusManager.h"
+#include "gui/FocusReceiver.h"
 #include "items/Items.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/ui/Button.h"
 
 using core_test::GameFixture;
 using core_test::MinigameCounts;
@@ -291,6 +294,51 @@ TEST_F(GameFixture, ApplicationEventsSave) {
     t->engine().SendApplicationEvent(engine::AppEvent::FocusLost);
     t->Frames(1);
     EXPECT_EQ(trace.Count("save"), saves + 2);
+}
+
+}  // namespace
+
+namespace {
+
+class Tapper : public engine::Component, public game::FocusReceiver {
+    ENGINE_COMPONENT(Tapper)
+  public:
+    int acted = 0;
+    void OnGetFocus() override {
+        if (game::FocusManager::GetFocusPriority() == game::FocusPriority::Dog)
+            ++acted;
+    }
+};
+
+TEST_F(GameFixture, NewsHookSwallowsLowerRequestsOfItsFrame) {
+    Boot();
+    t->Frames(2);
+    auto& tapper = t->world().CreateObject("tapper").AddComponent<Tapper>();
+    game::FocusManager::RequestFocus(tapper.object(), game::FocusPriority::Dog);
+    Game::OnNewsSystemRequestFocus();
+    t->Frames(1);
+    EXPECT_EQ(tapper.acted, 0);
+    EXPECT_TRUE(game::FocusManager::IsFocusEmpty());  // the controller let go at once
+    game::FocusManager::RequestFocus(tapper.object(), game::FocusPriority::Dog);
+    t->Frames(1);
+    EXPECT_EQ(tapper.acted, 1);
+}
+
+TEST_F(GameFixture, ClickSoundPlaysTheButtonSoundOnEveryClick) {
+    Boot();
+    game->buttonSound = {"audio/ui/button.wav"};
+    t->Frames(2);
+    auto& object = t->world().CreateObject("button");
+    auto& button = object.AddComponent<engine::Button>();
+    object.AddComponent<game::ClickSound>();
+    trace.sounds.clear();
+    button.onClick.Invoke();
+    button.onClick.Invoke();
+    t->Frames(1);
+    EXPECT_EQ(std::count_if(
+                  trace.sounds.begin(), trace.sounds.end(),
+                  [](const std::string& clip) { return clip.find("button") != std::string::npos; }),
+              2);
 }
 
 }  // namespace
