@@ -241,7 +241,7 @@ void Game::Awake() {
     GameLinks& links = e.Service<GameLinks>();
     links.activeMinigame = [] { return GetMinigame(); };
     links.dog = [] { return GetDog(); };
-    links.season = [this] { return IsSeasonActive(season) ? season : Season::undef; };
+    links.season = [this] { return season; };
     links.isMinigameAvailable = [](Minigames id) {
         const Map* map = Map::instance();
         return map && map->IsGameAvailable(id);
