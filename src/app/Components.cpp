@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/SampleScene.h"
+#include "core/CoreComponents.h"
 #include "dog/DogComponents.h"
 #include "framework/FrameworkComponents.h"
 #include "loca/LocaComponents.h"
@@ -41,6 +42,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     game::RegisterLocaComponents(registry);
     framework::RegisterFrameworkComponents(registry);
     game::RegisterDogComponents(registry);
+    game::RegisterCoreComponents(registry);
 }
 
 }  // namespace app
