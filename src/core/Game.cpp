@@ -241,7 +241,8 @@ void Game::Awake() {
     GameLinks& links = e.Service<GameLinks>();
     links.activeMinigame = [] { return GetMinigame(); };
     links.dog = [] { return GetDog(); };
-    links.season = [this] { return season; };
+    // The hook may outlive this component (a test's engine keeps running); the handle knows.
+    links.season = [self = handle<Game>()] { return self ? self->season : Season::undef; };
     links.isMinigameAvailable = [](Minigames id) {
         const Map* map = Map::instance();
         return map && map->IsGameAvailable(id);
