@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ComponentPool.h"
 #include "platform/Handle.h"
 #include "platform/Reflection.h"
 #include "platform/Routine.h"
@@ -39,6 +40,12 @@ class Component {
     virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+
+    // Components live in the component pool (see ComponentPool.h).
+    static void* operator new(std::size_t size) { return component_pool::Allocate(size); }
+    static void operator delete(void* pointer, std::size_t size) noexcept {
+        component_pool::Free(pointer, size);
+    }
 
     virtual std::string_view TypeName() const = 0;
     virtual void VisitFields(FieldVisitor& visitor) = 0;
