@@ -15,6 +15,7 @@
 
 namespace engine::component_pool {
 
+#ifndef PUP_POOL_OFF
 namespace {
 
 constexpr std::size_t kGranule = 16;
