@@ -49,6 +49,7 @@ std::size_t Rounded(std::size_t size) {
 }
 
 }  // namespace
+#endif
 
 void* Allocate(std::size_t size) {
 #ifdef PUP_POOL_OFF
