@@ -84,7 +84,8 @@ void Component::StopAllRoutines() {
 std::size_t Component::runningRoutines() const {
     if (!routines_)
         return 0;
-    return static_cast<std::size_t>(std::count_if(routines_->running.begin(), routines_->running.end(),
+    return static_cast<std::size_t>(std::count_if(routines_->running.begin(),
+                                                  routines_->running.end(),
                                                   [](const auto& r) { return !r.stopped; }));
 }
 
