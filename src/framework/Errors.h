@@ -1,19 +1,19 @@
 #pragma once
 
-// Errors the framework raises to its callers where a Part says an operation "raises" one. Most
-// failures are logged and answered with a neutral value instead; these are the exceptions.
+// Errors the framework raises to its callers for the operations that raise one. Most failures are
+// logged and answered with a neutral value instead; these are the exceptions.
 
 #include <stdexcept>
 
 namespace framework {
 
-// An operation or value that is not implemented (the "not implemented" error of the Parts).
+// An operation or value that is not implemented.
 class NotImplementedError : public std::logic_error {
   public:
     using std::logic_error::logic_error;
 };
 
-// A value that cannot be used (the "argument" error of the Parts).
+// A value that cannot be used.
 class ArgumentError : public std::invalid_argument {
   public:
     using std::invalid_argument::invalid_argument;
