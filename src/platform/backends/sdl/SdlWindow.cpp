@@ -41,8 +41,7 @@ Key KeyFor(SDL_Keycode code) {
             return Key::Escape;
         case SDLK_MENU:
         case SDLK_APPLICATION:
-        case SDLK_m:
-            return code == SDLK_m ? Key::M : Key::Menu;
+            return Key::Menu;
         case SDLK_SPACE:
             return Key::Space;
         case SDLK_RETURN:
