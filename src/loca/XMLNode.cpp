@@ -10,8 +10,7 @@
 
 namespace game {
 
-XMLNode::XMLNode(std::shared_ptr<XMLStorage> storage, std::uint32_t capacity)
-    : storage_(std::move(storage)) {
+XMLNode::XMLNode(XMLStorage::Ref storage, std::uint32_t capacity) : storage_(std::move(storage)) {
     Reserve(capacity);
 }
 
@@ -61,7 +60,7 @@ void XMLNode::Clear() {
 
 XMLStorage& XMLNode::storage() {
     if (!storage_)
-        storage_ = std::make_shared<XMLStorage>();
+        storage_ = XMLStorage::Ref::Make();
     return *storage_;
 }
 

@@ -10,10 +10,9 @@
 #include <variant>
 
 #include "loca/XMLNodeList.h"
+#include "loca/XMLStorage.h"
 
 namespace game {
-
-class XMLStorage;
 
 // A value of an XMLNode: a text ("_text", "_name", "@attribute"), the boolean true (a value-less
 // attribute of a self-closing tag) or the list of the children that share a name. Texts are views
@@ -78,7 +77,7 @@ class XMLNode {
     };
     PathTarget GetObject(std::string_view path) const;
 
-    explicit XMLNode(std::shared_ptr<XMLStorage> storage, std::uint32_t capacity);
+    explicit XMLNode(XMLStorage::Ref storage, std::uint32_t capacity);
     XMLValue* FindMutable(std::string_view key);
     // Appends without looking for an existing key; `key` must live in the storage or be static.
     XMLValue& Append(std::string_view key, XMLValue&& value);
@@ -93,7 +92,7 @@ class XMLNode {
     // attributes or child names on one element stay linear.
     static constexpr std::uint32_t kIndexThreshold = 16;
 
-    std::shared_ptr<XMLStorage> storage_;
+    XMLStorage::Ref storage_;
     Entry* entries_ = nullptr;  // in storage_'s arena
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = 0;

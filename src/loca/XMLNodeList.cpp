@@ -1,43 +1,111 @@
 #include "loca/XMLNodeList.h"
 
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <new>
+#include <stdexcept>
 #include <utility>
 
 #include "loca/XMLNode.h"
 
 namespace game {
 
-XMLNodeList::XMLNodeList() = default;
-XMLNodeList::~XMLNodeList() = default;
-XMLNodeList::XMLNodeList(const XMLNodeList& other) = default;
-XMLNodeList::XMLNodeList(XMLNodeList&& other) noexcept = default;
-XMLNodeList& XMLNodeList::operator=(const XMLNodeList& other) = default;
-XMLNodeList& XMLNodeList::operator=(XMLNodeList&& other) noexcept = default;
+namespace {
+using Allocator = std::allocator<XMLNode>;
+constexpr std::size_t kMaxSize = std::numeric_limits<std::uint32_t>::max();
+}  // namespace
+
+XMLNodeList::~XMLNodeList() {
+    Release();
+}
+
+void XMLNodeList::Release() {
+    if (nodes_ == nullptr)
+        return;
+    std::destroy_n(nodes_, size_);
+    Allocator().deallocate(nodes_, capacity_);
+    nodes_ = nullptr;
+    size_ = 0;
+    capacity_ = 0;
+}
+
+XMLNodeList::XMLNodeList(const XMLNodeList& other) {
+    if (other.size_ == 0)
+        return;
+    nodes_ = Allocator().allocate(other.size_);
+    capacity_ = other.size_;
+    try {
+        for (const XMLNode& node : other) {
+            new (&nodes_[size_]) XMLNode(node);
+            ++size_;
+        }
+    } catch (...) {
+        Release();
+        throw;
+    }
+}
+
+XMLNodeList::XMLNodeList(XMLNodeList&& other) noexcept
+    : nodes_(std::exchange(other.nodes_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)) {}
+
+XMLNodeList& XMLNodeList::operator=(const XMLNodeList& other) {
+    if (this != &other)
+        *this = XMLNodeList(other);
+    return *this;
+}
+
+XMLNodeList& XMLNodeList::operator=(XMLNodeList&& other) noexcept {
+    if (this != &other) {
+        Release();
+        nodes_ = std::exchange(other.nodes_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
+    }
+    return *this;
+}
+
+void XMLNodeList::Reserve(std::size_t capacity) {
+    if (capacity <= capacity_)
+        return;
+    if (capacity > kMaxSize)
+        throw std::length_error("XMLNodeList too long");
+    XMLNode* grown = Allocator().allocate(capacity);
+    // Moving a node cannot fail.
+    for (std::uint32_t i = 0; i < size_; ++i)
+        new (&grown[i]) XMLNode(std::move(nodes_[i]));
+    std::uint32_t size = size_;
+    Release();
+    nodes_ = grown;
+    size_ = size;
+    capacity_ = static_cast<std::uint32_t>(capacity);
+}
 
 XMLNode& XMLNodeList::Push(XMLNode node) {
-    return nodes_.emplace_back(std::move(node));
+    if (size_ == capacity_)
+        Reserve(std::min(kMaxSize, std::max<std::size_t>(4, std::size_t{capacity_} * 2)));
+    XMLNode* pushed = new (&nodes_[size_]) XMLNode(std::move(node));
+    ++size_;
+    return *pushed;
 }
 
 std::optional<XMLNode> XMLNodeList::Pop() {
-    if (nodes_.empty())
+    if (size_ == 0)
         return std::nullopt;
-    std::optional<XMLNode> last(std::move(nodes_.back()));
-    nodes_.pop_back();
+    std::optional<XMLNode> last(std::move(nodes_[size_ - 1]));
+    --size_;
+    std::destroy_at(&nodes_[size_]);
     return last;
 }
 
-std::size_t XMLNodeList::size() const {
-    return nodes_.size();
-}
-bool XMLNodeList::empty() const {
-    return nodes_.empty();
-}
-
 const XMLNode* XMLNodeList::At(std::size_t index) const {
-    return index < nodes_.size() ? &nodes_[index] : nullptr;
+    return index < size_ ? &nodes_[index] : nullptr;
 }
 
 XMLNode* XMLNodeList::At(std::size_t index) {
-    return index < nodes_.size() ? &nodes_[index] : nullptr;
+    return index < size_ ? &nodes_[index] : nullptr;
 }
 
 const XMLNode& XMLNodeList::operator[](std::size_t index) const {
@@ -47,21 +115,21 @@ XMLNode& XMLNodeList::operator[](std::size_t index) {
     return nodes_[index];
 }
 const XMLNode& XMLNodeList::back() const {
-    return nodes_.back();
+    return nodes_[size_ - 1];
 }
 XMLNode& XMLNodeList::back() {
-    return nodes_.back();
+    return nodes_[size_ - 1];
 }
 
-std::vector<XMLNode>::const_iterator XMLNodeList::begin() const {
-    return nodes_.begin();
+const XMLNode* XMLNodeList::begin() const {
+    return nodes_;
 }
-std::vector<XMLNode>::const_iterator XMLNodeList::end() const {
-    return nodes_.end();
+const XMLNode* XMLNodeList::end() const {
+    return nodes_ + size_;
 }
 
 bool operator==(const XMLNodeList& a, const XMLNodeList& b) {
-    return a.nodes_ == b.nodes_;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 
 }  // namespace game

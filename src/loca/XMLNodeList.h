@@ -1,17 +1,18 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace game {
 
 class XMLNode;
 
-// The children of one element that share a name, in document order.
+// The children of one element that share a name, in document order. Kept small (a pointer and
+// two 32-bit counts) because every child name of every element holds one.
 class XMLNodeList {
   public:
-    XMLNodeList();
+    XMLNodeList() = default;
     ~XMLNodeList();
     XMLNodeList(const XMLNodeList& other);
     XMLNodeList(XMLNodeList&& other) noexcept;
@@ -22,9 +23,12 @@ class XMLNodeList {
     XMLNode& Push(XMLNode node);
     // Removes and returns the last node; none when the list is empty.
     std::optional<XMLNode> Pop();
+    // Makes room for `capacity` nodes without moving them again.
+    void Reserve(std::size_t capacity);
 
-    std::size_t size() const;
-    bool empty() const;
+    std::size_t size() const { return size_; }
+    std::size_t capacity() const { return capacity_; }
+    bool empty() const { return size_ == 0; }
     // The node at `index`, or null when the index is past the end.
     const XMLNode* At(std::size_t index) const;
     XMLNode* At(std::size_t index);
@@ -33,13 +37,17 @@ class XMLNodeList {
     const XMLNode& back() const;
     XMLNode& back();
 
-    std::vector<XMLNode>::const_iterator begin() const;
-    std::vector<XMLNode>::const_iterator end() const;
+    const XMLNode* begin() const;
+    const XMLNode* end() const;
 
     friend bool operator==(const XMLNodeList& a, const XMLNodeList& b);
 
   private:
-    std::vector<XMLNode> nodes_;
+    void Release();
+
+    XMLNode* nodes_ = nullptr;  // capacity_ slots, the first size_ of them constructed
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;
 };
 
 }  // namespace game

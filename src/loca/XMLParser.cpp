@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -72,7 +74,7 @@ std::size_t FindChar(const char* s, std::size_t from, std::size_t size, char c) 
 class XMLReader {
   public:
     explicit XMLReader(std::string content, bool quickTags = true)
-        : storage_(std::make_shared<XMLStorage>(std::move(content))),
+        : storage_(XMLStorage::Ref::Make(std::move(content))),
           content_(storage_->source()),
           quickTags_(quickTags) {}
 
@@ -404,7 +406,7 @@ class XMLReader {
             }
         }
         if (!stored) {
-            std::string_view key = storage_->Keep('@', name);
+            std::string_view key = AttributeKey(name);
             if (XMLValue* existing = node.index_ ? node.FindMutable(key) : nullptr)
                 *existing = std::move(value);
             else
@@ -412,6 +414,18 @@ class XMLReader {
         }
         attrName_.Clear();
         attrValue_.Clear();
+    }
+
+    // "@" + `name` in the storage. The same few attribute names come back on element after
+    // element, so the last few keys are remembered and shared.
+    std::string_view AttributeKey(std::string_view name) {
+        for (std::string_view key : recentKeys_)
+            if (key.size() == name.size() + 1 && key.substr(1) == name)
+                return key;
+        std::string_view key = storage_->Keep('@', name);
+        recentKeys_[nextRecentKey_] = key;
+        nextRecentKey_ = (nextRecentKey_ + 1) % std::size(recentKeys_);
+        return key;
     }
 
     void EndTag() {
@@ -468,11 +482,28 @@ class XMLReader {
         if (list == nullptr)
             list = &std::get<XMLNodeList>(parent.Append(keptName, XMLValue(XMLNodeList())));
         FlushText();
+        if (list->size() == list->capacity() && list->size() >= kListsGrownByEstimate)
+            list->Reserve(EstimatedLength(*list, at));
         XMLNode& child = list->Push(XMLNode(storage_, 3));
         child.Append("_text", XMLValue(std::string_view()));
         child.Append("_name", XMLValue(keptName));
         open_.push_back(Open{&child, {}});
         return true;
+    }
+
+    // Long lists, such as the entries of a string table, are usually most of their document.
+    // Rather than doubling (and moving every node each time), a full list grows to the length it
+    // would reach if it went on to the end of the text as densely as it has so far. Room that
+    // stays unused is never touched, so it costs address space only.
+    static constexpr std::size_t kListsGrownByEstimate = 64;
+
+    std::size_t EstimatedLength(const XMLNodeList& list, std::size_t at) const {
+        double perByte =
+            static_cast<double>(list.size()) / static_cast<double>(std::max<std::size_t>(at, 1));
+        double estimate = perByte * static_cast<double>(content_.size()) * 1.0625 + 16.0;
+        double atLeast = 2.0 * static_cast<double>(list.size());
+        double atMost = static_cast<double>(std::numeric_limits<std::uint32_t>::max());
+        return static_cast<std::size_t>(std::min(std::max(estimate, atLeast), atMost));
     }
 
     bool CloseElement(std::size_t at) {
@@ -492,7 +523,7 @@ class XMLReader {
         return false;
     }
 
-    std::shared_ptr<XMLStorage> storage_;
+    XMLStorage::Ref storage_;
     std::string_view content_;
     bool quickTags_;
     std::vector<Open> open_;  // the root first, the current element last
@@ -509,6 +540,8 @@ class XMLReader {
     bool collectingAttrValue_ = false;
     bool quoted_ = false;
     std::string error_;
+    std::string_view recentKeys_[8];
+    std::size_t nextRecentKey_ = 0;
 };
 
 XMLParseResult XMLParser::TryParse(std::string_view content) {

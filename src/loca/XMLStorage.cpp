@@ -12,26 +12,13 @@ XMLStorage::XMLStorage(std::string source) : source_(std::move(source)) {
     nextChunk_ = std::max<std::size_t>(1024, source_.size() + source_.size() / 2);
 }
 
-void XMLStorage::AddChunk(std::size_t atLeast) {
-    std::size_t size = std::max(nextChunk_, atLeast);
+void* XMLStorage::AllocateInNewChunk(std::size_t bytes, std::size_t alignment) {
+    std::size_t size = std::max(nextChunk_, bytes + alignment);
     chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
     cursor_ = chunks_.back().get();
     left_ = size;
     nextChunk_ = std::min<std::size_t>(size * 2, std::size_t{64} << 20);
-}
-
-void* XMLStorage::Allocate(std::size_t bytes, std::size_t alignment) {
-    auto address = reinterpret_cast<std::uintptr_t>(cursor_);
-    std::size_t padding = (alignment - address % alignment) % alignment;
-    if (cursor_ == nullptr || padding + bytes > left_) {
-        AddChunk(bytes + alignment);
-        address = reinterpret_cast<std::uintptr_t>(cursor_);
-        padding = (alignment - address % alignment) % alignment;
-    }
-    std::byte* result = cursor_ + padding;
-    cursor_ = result + bytes;
-    left_ -= padding + bytes;
-    return result;
+    return Allocate(bytes, alignment);
 }
 
 std::string_view XMLStorage::Keep(std::string_view text) {
