@@ -10,10 +10,6 @@
 
 namespace game {
 
-XMLNode::XMLNode(XMLStorage::Ref storage, std::uint32_t capacity) : storage_(std::move(storage)) {
-    Reserve(capacity);
-}
-
 XMLNode::XMLNode(const XMLNode& other) : storage_(other.storage_) {
     Reserve(other.size_);
     for (const Entry& entry : other.entries())
@@ -85,7 +81,7 @@ void XMLNode::RebuildIndex() {
         index_->emplace(entries_[i].key, i);
 }
 
-XMLValue& XMLNode::Append(std::string_view key, XMLValue&& value) {
+XMLValue& XMLNode::AppendGrowing(std::string_view key, XMLValue&& value) {
     if (size_ == capacity_)
         Reserve(capacity_ < 4 ? 4 : capacity_ * 2);
     Entry* entry = new (&entries_[size_]) Entry{key, std::move(value)};

@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 
 #include "loca/XMLNodeList.h"
@@ -77,10 +79,22 @@ class XMLNode {
     };
     PathTarget GetObject(std::string_view path) const;
 
-    explicit XMLNode(XMLStorage::Ref storage, std::uint32_t capacity);
+    // A node with room for `capacity` entries in `storage`, which is not null.
+    explicit XMLNode(XMLStorage::Ref storage, std::uint32_t capacity)
+        : storage_(std::move(storage)),
+          entries_(
+              static_cast<Entry*>(storage_->Allocate(sizeof(Entry) * capacity, alignof(Entry)))),
+          capacity_(capacity) {}
     XMLValue* FindMutable(std::string_view key);
     // Appends without looking for an existing key; `key` must live in the storage or be static.
-    XMLValue& Append(std::string_view key, XMLValue&& value);
+    XMLValue& Append(std::string_view key, XMLValue&& value) {
+        if (size_ == capacity_ || size_ >= kIndexThreshold || index_)
+            return AppendGrowing(key, std::move(value));
+        Entry* entry = new (&entries_[size_]) Entry{key, std::move(value)};
+        ++size_;
+        return entry->value;
+    }
+    XMLValue& AppendGrowing(std::string_view key, XMLValue&& value);
     XMLValue& Store(std::string_view key, XMLValue&& value);
     void Reserve(std::uint32_t capacity);
     void Clear();

@@ -1,6 +1,7 @@
 #include "loca/XMLParser.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -50,6 +51,25 @@ class Collected {
     std::string owned_;
     bool owning_ = false;
 };
+
+// Characters that end a tag name, and those that end an attribute name, in the shortcut for
+// ordinary tags.
+constexpr auto kEndsName = [] {
+    std::array<bool, 256> ends{};
+    for (unsigned char c : {' ', '>', '<'})
+        ends[c] = true;
+    return ends;
+}();
+constexpr auto kEndsAttributeName = [] {
+    std::array<bool, 256> ends{};
+    for (unsigned char c : {' ', '=', '>', '/', '<', '"'})
+        ends[c] = true;
+    return ends;
+}();
+
+bool Ends(const std::array<bool, 256>& table, char c) {
+    return table[static_cast<unsigned char>(c)];
+}
 
 // The first position at or after `from` holding `a` or `b`, or `size`.
 std::size_t FindEither(const char* s, std::size_t from, std::size_t size, char a, char b) {
@@ -235,7 +255,7 @@ class XMLReader {
         if (p >= n || s[p] == '?' || s[p] == '!')
             return Tag::kOther;
         std::size_t nameStart = p;
-        while (p < n && s[p] != ' ' && s[p] != '>' && s[p] != '<')
+        while (p < n && !Ends(kEndsName, s[p]))
             ++p;
         if (p >= n || p == nameStart || s[p] == '<')
             return Tag::kOther;
@@ -265,8 +285,7 @@ class XMLReader {
                     return Tag::kOther;
                 }
                 std::size_t attrStart = p;
-                while (p < n && s[p] != ' ' && s[p] != '=' && s[p] != '>' && s[p] != '/' &&
-                       s[p] != '<' && s[p] != '"')
+                while (p < n && !Ends(kEndsAttributeName, s[p]))
                     ++p;
                 if (p + 1 >= n || p == attrStart || s[p] != '=' || s[p + 1] != '"' ||
                     count == kMaxQuickAttributes)
