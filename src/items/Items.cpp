@@ -36,6 +36,19 @@ void Items::OnDestroy() {
         instance = nullptr;
 }
 
+void ItemLists::Append(const ItemLists& other) {
+    auto append = [](auto& into, const auto& from) {
+        into.insert(into.end(), from.begin(), from.end());
+    };
+    append(itemsFood, other.itemsFood);
+    append(itemsToy, other.itemsToy);
+    append(itemsWash, other.itemsWash);
+    append(itemsCostume, other.itemsCostume);
+    append(itemsDisco, other.itemsDisco);
+    append(itemsGarden, other.itemsGarden);
+    append(itemsUserDeco, other.itemsUserDeco);
+}
+
 void Items::TakeCatalogFile() {
     if (catalog.empty())
         return;
@@ -48,16 +61,7 @@ void Items::TakeCatalogFile() {
         engine::Log::Error("Items: the catalogue " + catalog.path +
                            " has no ItemCatalog on its root; the catalogue stays as authored");
     } else {
-        auto append = [](auto& into, auto& from) {
-            into.insert(into.end(), from.begin(), from.end());
-        };
-        append(itemsFood, lists->itemsFood);
-        append(itemsToy, lists->itemsToy);
-        append(itemsWash, lists->itemsWash);
-        append(itemsCostume, lists->itemsCostume);
-        append(itemsDisco, lists->itemsDisco);
-        append(itemsGarden, lists->itemsGarden);
-        append(itemsUserDeco, lists->itemsUserDeco);
+        Append(*lists);
     }
     if (file)
         e->world().Destroy(*file);

@@ -16,11 +16,8 @@ class Random;
 
 namespace game {
 
-// The seven authored item lists. A catalogue file is a template whose root carries this
-// component (assets/catalog/items/catalog.json); `Items` copies its lists at creation.
-class ItemCatalog : public engine::Component {
-    ENGINE_COMPONENT(ItemCatalog)
-  public:
+// The seven authored item lists, as a record both the catalogue file and `Items` carry.
+struct ItemLists {
     std::vector<ItemFood> itemsFood;
     std::vector<ItemToy> itemsToy;
     std::vector<ItemWash> itemsWash;
@@ -39,35 +36,36 @@ class ItemCatalog : public engine::Component {
         v("itemsGarden", itemsGarden);
         v("itemsUserDeco", itemsUserDeco);
     }
+    // Puts `other`'s records behind this one's, list by list.
+    void Append(const ItemLists& other);
+};
+
+// A catalogue file is a template whose root carries this component
+// (assets/catalog/items/catalog.json); `Items` copies its lists at creation.
+class ItemCatalog : public engine::Component, public ItemLists {
+    ENGINE_COMPONENT(ItemCatalog)
+  public:
+    template <class V>
+    void Fields(V& v) {
+        ItemLists::Fields(v);
+    }
 };
 
 // The catalogue of every item and the inventory: which items the player owns, how many.
 // Lives on the game-logic object for the whole run.
-class Items : public engine::Component {
+class Items : public engine::Component, public ItemLists {
     ENGINE_COMPONENT(Items)
   public:
     Items();
     ~Items() override;
 
-    // Authored lists, inline or taken from `catalog` (appended behind inline ones).
-    std::vector<ItemFood> itemsFood;
-    std::vector<ItemToy> itemsToy;
-    std::vector<ItemWash> itemsWash;
-    std::vector<ItemCostume> itemsCostume;
-    std::vector<ItemDisco> itemsDisco;
-    std::vector<ItemGarden> itemsGarden;
-    std::vector<ItemUserDeco> itemsUserDeco;
+    // The authored lists (ItemLists) are inline or taken from `catalog`, appended behind the
+    // inline ones.
     engine::TemplateRef catalog;
 
     template <class V>
     void Fields(V& v) {
-        v("itemsFood", itemsFood);
-        v("itemsToy", itemsToy);
-        v("itemsWash", itemsWash);
-        v("itemsCostume", itemsCostume);
-        v("itemsDisco", itemsDisco);
-        v("itemsGarden", itemsGarden);
-        v("itemsUserDeco", itemsUserDeco);
+        ItemLists::Fields(v);
         v("catalog", catalog);
     }
 
