@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -11,36 +10,20 @@
 using testing_support::TempDir;
 
 namespace {
-struct RunResult {
-    int status = -1;
-    std::string output;  // standard error and output together
-};
-
-RunResult RunGame(const std::string& args) {
-    const std::string command = std::string(PUP_EXECUTABLE) + " " + args + " 2>&1";
-    RunResult r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return r;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0)
-        r.output.append(buf, n);
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
+using testing_support::RunCommand;
+testing_support::CommandResult RunGame(const std::string& args) {
+    return RunCommand(std::string(PUP_EXECUTABLE) + " " + args);
 }
-
 std::string Q(const std::filesystem::path& p) {
-    return "'" + p.string() + "'";
+    return testing_support::Quoted(p);
 }
 }  // namespace
 
 TEST(Runner, HeadlessFramesRunAndTraceEndsWithQuit) {
     TempDir dir;
     const auto trace = dir.path() / "trace.jsonl";
-    const RunResult r = RunGame("--headless --frames 120 --save-dir " + Q(dir.path() / "save") +
-                                " --trace " + Q(trace));
+    const auto r = RunGame("--headless --frames 120 --save-dir " + Q(dir.path() / "save") +
+                           " --trace " + Q(trace));
     ASSERT_EQ(r.status, 0) << r.output;
     std::ifstream in(trace);
     std::string line;
@@ -74,7 +57,7 @@ TEST(Runner, BadArgumentsAndScriptsExitTwoNamingTheFault) {
         {"--headless --script " + Q(dir.path() / "none.script"), "--script"},
     };
     for (const Case& c : cases) {
-        const RunResult r = RunGame(c.args + " --save-dir " + Q(dir.path() / "save"));
+        const auto r = RunGame(c.args + " --save-dir " + Q(dir.path() / "save"));
         EXPECT_EQ(r.status, 2) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.expected), std::string::npos) << c.args << "\n" << r.output;
     }
@@ -82,8 +65,8 @@ TEST(Runner, BadArgumentsAndScriptsExitTwoNamingTheFault) {
 
 TEST(Runner, MissingDataExitsThree) {
     TempDir dir;
-    const RunResult r = RunGame("--headless --frames 5 --data-dir " + Q(dir.path()) +
-                                " --save-dir " + Q(dir.path() / "save"));
+    const auto r = RunGame("--headless --frames 5 --data-dir " + Q(dir.path()) + " --save-dir " +
+                           Q(dir.path() / "save"));
     EXPECT_EQ(r.status, 3) << r.output;
 }
 
@@ -92,8 +75,8 @@ TEST(Runner, ScriptRunsToItsEndAndQuitEndsEarly) {
     std::ofstream(dir.path() / "play.script")
         << "tap 100 100\nswipe 300 300 left\nkey escape\nwait 0.5\nfocus-lost\nquit\nwait 100\n";
     const auto trace = dir.path() / "trace.jsonl";
-    const RunResult r = RunGame("--headless --fps 30 --script " + Q(dir.path() / "play.script") +
-                                " --trace " + Q(trace) + " --save-dir " + Q(dir.path() / "save"));
+    const auto r = RunGame("--headless --fps 30 --script " + Q(dir.path() / "play.script") +
+                           " --trace " + Q(trace) + " --save-dir " + Q(dir.path() / "save"));
     ASSERT_EQ(r.status, 0) << r.output;
     std::ifstream in(trace);
     std::string line, last;

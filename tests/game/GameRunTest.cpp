@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -36,17 +35,13 @@ struct Outcome {
 // Runs the game headless for 120 frames with its save folder in `dir`.
 Outcome Play(const TempDir& dir) {
     const auto trace = dir.path() / "trace.jsonl";
-    const std::string command =
-        std::string(PUP_EXECUTABLE) + " --headless --frames 120 --save-dir '" +
-        (dir.path() / "save").string() + "' --trace '" + trace.string() + "' 2>&1";
+    const auto run = testing_support::RunCommand(std::string(PUP_EXECUTABLE) +
+                                                 " --headless --frames 120 --save-dir " +
+                                                 testing_support::Quoted(dir.path() / "save") +
+                                                 " --trace " + testing_support::Quoted(trace));
     Outcome r;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buf[4096];
-        for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;)
-            r.output.append(buf, n);
-        const int raw = pclose(pipe);
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
+    r.status = run.status;
+    r.output = run.output;
     std::ifstream in(trace);
     for (std::string line; std::getline(in, line);)
         r.trace.push_back(nlohmann::json::parse(line, nullptr, false));

@@ -1,7 +1,10 @@
 #include "support/TestSupport.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
+
 #include <atomic>
+#include <cstdio>
 #include <random>
 
 namespace testing_support {
@@ -39,6 +42,26 @@ TestEngine::TestEngine(engine::EngineConfig config) {
 void TestEngine::Frames(int count, float step) {
     for (int i = 0; i < count; ++i)
         engine_->Step(step);
+}
+
+CommandResult RunCommand(const std::string& command) {
+    CommandResult r;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe)
+        return r;
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;)
+        r.output.append(buf, n);
+    const int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+std::string Quoted(const std::filesystem::path& path) {
+    std::string out = "'";
+    for (char c : path.string())
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
 }
 
 std::filesystem::path AssetsDir() {

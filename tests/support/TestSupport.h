@@ -41,6 +41,16 @@ class TestEngine {
     std::unique_ptr<engine::Engine> engine_;
 };
 
+// What a shell command printed (standard output and error) and its exit status (-1 when it did
+// not exit normally).
+struct CommandResult {
+    int status = -1;
+    std::string output;
+};
+CommandResult RunCommand(const std::string& command);
+// A path quoted for the shell.
+std::string Quoted(const std::filesystem::path& path);
+
 std::filesystem::path AssetsDir();
 std::filesystem::path FixturesDir();
 

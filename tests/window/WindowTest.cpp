@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "platform/image/TextureIo.h"
@@ -11,24 +9,17 @@ using testing_support::TempDir;
 
 namespace {
 std::string Q(const std::filesystem::path& p) {
-    return "'" + p.string() + "'";
+    return testing_support::Quoted(p);
 }
 
-// Runs the game in a real window on a virtual display; the exit status of the game.
+// Runs the game in a real window on a virtual display; -2 when there is no virtual display.
 int RunInWindow(const std::string& args, std::string& output) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+    if (testing_support::RunCommand("command -v xvfb-run").status != 0)
         return -2;
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' " +
-                                std::string(PUP_EXECUTABLE) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return -1;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0)
-        output.append(buf, n);
-    const int raw = pclose(pipe);
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    const auto r = testing_support::RunCommand("xvfb-run -a -s '-screen 0 1280x720x24' " +
+                                               std::string(PUP_EXECUTABLE) + " " + args);
+    output = r.output;
+    return r.status;
 }
 
 struct Rgb {
@@ -78,17 +69,11 @@ TEST(Window, SampleSceneScreenshotShowsSkyFloorAndBlocks) {
 
 TEST(Window, WithoutADisplayTheGameSaysSoAndExitsTwo) {
     TempDir dir;
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(PUP_EXECUTABLE) +
-                                " --frames 2 --save-dir " + Q(dir.path()) + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_TRUE(pipe);
-    std::string output;
-    char buf[1024];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0)
-        output.append(buf, n);
-    const int raw = pclose(pipe);
-    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
+    const auto r = testing_support::RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY " +
+                                               std::string(PUP_EXECUTABLE) +
+                                               " --frames 2 --save-dir " + Q(dir.path()));
+    const std::string& output = r.output;
+    EXPECT_EQ(r.status, 2);
     EXPECT_NE(output.find("No display found"), std::string::npos) << output;
     EXPECT_NE(output.find("--headless"), std::string::npos) << output;
 }
