@@ -201,7 +201,6 @@ class JsonFieldReader final : public FieldVisitor {
         v.path = s;
     }
     void Visit(std::string_view n, ObjectRef& v) override {
-        std::string s;
         const Json* j = Get(n);
         if (!j)
             return;
