@@ -12,7 +12,7 @@
 #include "core/MainMenuController.h"
 #include "core/Map.h"
 #include "core/Progress.h"
-#include "core/Savegame.h"
+#include "core/SavegameService.h"
 #include "core/ScreenOverlay.h"
 #include "dog/Dog.h"
 #include "dog/GameLinks.h"
@@ -37,68 +37,6 @@ namespace game {
 using engine::Log;
 
 namespace {
-
-constexpr std::string_view kBackupSuffix = ".bak";
-
-// The Items line through the catalogue's own reader and writer.
-class ItemsLine final : public SaveLineOwner {
-  public:
-    explicit ItemsLine(Items* items) : items_(items) {}
-    std::string GetSaveData() const override { return items_ ? items_->GetSaveData() : "0|"; }
-    bool SetSaveData(int version, std::string_view in, std::string& error) override {
-        if (!items_)
-            return true;
-        if (!items_->SetSaveData(version, in)) {
-            error = "an item count is not a number";
-            return false;
-        }
-        return true;
-    }
-
-  private:
-    Items* items_;
-};
-
-// A line whose owner is not in the game yet: what was read is written back unchanged, and a new
-// game writes what a fresh owner would.
-class KeptLine final : public SaveLineOwner {
-  public:
-    KeptLine(std::optional<std::string>& kept, std::string fresh)
-        : kept_(kept), fresh_(std::move(fresh)) {}
-    std::string GetSaveData() const override { return kept_ ? *kept_ : fresh_; }
-    bool SetSaveData(int, std::string_view in, std::string&) override {
-        kept_ = std::string(in);
-        return true;
-    }
-
-  private:
-    std::optional<std::string>& kept_;
-    std::string fresh_;
-};
-
-std::string SeasonLine(const Game& game) {
-    const auto index = static_cast<std::size_t>(game.season);
-    constexpr auto& names = engine::EnumNames<Season>::names;
-    const std::string_view name = index < std::size(names) ? names[index] : names[0];
-    return std::string(name) + "|" + std::to_string(game.seasonYear);
-}
-
-// Runs `fn` with the owners of the savegame lines.
-template <class F>
-void WithOwners(Game& game, GameShared& shared, F&& fn) {
-    ItemsLine items(Game::GetItems());
-    KeptLine gifts(shared.specialGiftsLine, SeasonLine(game));
-    KeptLine deko(shared.dekoLine, SeasonLine(game));
-    KeptLine userDeco(shared.userDecoLine, "");
-    SavegameOwners owners;
-    owners.progress = Game::GetProgress();
-    owners.items = &items;
-    owners.map = Map::instance();
-    owners.specialGifts = &gifts;
-    owners.deko = &deko;
-    owners.userDeco = &userDeco;
-    fn(owners);
-}
 
 GameShared* Shared() {
     return TryGameShared();
@@ -168,8 +106,9 @@ void Game::SetPlayTime(float seconds) {
 }
 
 bool Game::loadFinished() {
-    GameShared* s = Shared();
-    return s && s->loadFinished;
+    engine::Engine* e = engine::Engine::TryCurrent();
+    const SavegameService* savegame = e ? e->FindService<SavegameService>() : nullptr;
+    return savegame && savegame->loadFinished();
 }
 
 bool Game::waitForLoadLevel() {
@@ -529,42 +468,14 @@ void Game::ShowMap(bool show) {
 
 std::filesystem::path Game::GetPath(std::string_view fileName) {
     engine::Engine* e = engine::Engine::TryCurrent();
-    return e ? e->device().persistentDataPath() / std::string(fileName)
-             : std::filesystem::path(fileName);
+    return e ? e->Service<SavegameService>().PathOf(fileName) : std::filesystem::path(fileName);
 }
 
 bool Game::Load() {
-    engine::Engine& e = engine::Engine::Current();
-    GameShared& shared = e.Service<GameShared>();
-    if (savegameName.empty()) {
-        Log::Error("The game controller has no savegame name; the game is not saved");
+    SavegameService& savegame = engine::Engine::Current().Service<SavegameService>();
+    savegame.SetFileName(savegameName);
+    if (!savegame.Load())
         return false;
-    }
-    const std::filesystem::path path = GetPath(savegameName);
-    if (!engine::files::Exists(path)) {
-        if (Items* items = GetItems())
-            items->AddToInventory("toy_bone", 2);
-        shared.loadFinished = true;
-        Save();
-    } else {
-        const engine::ReadResult file = engine::files::ReadUtf16Text(path);
-        if (!file) {
-            Log::Error("The savegame cannot be read: " + file.error);
-            return false;
-        }
-        savegame::ReadOutcome outcome;
-        WithOwners(*this, shared, [&](const SavegameOwners& owners) {
-            outcome = savegame::Read(file.data, owners);
-        });
-        if (!outcome.ok) {
-            Log::Error("The savegame '" + path.string() + "' is damaged (" + outcome.error +
-                       "); it is left as it is");
-            return false;
-        }
-        if (outcome.playTime)
-            shared.playTime = *outcome.playTime;
-        shared.loadFinished = true;
-    }
     if (Map* map = Map::instance())
         for (Minigames id :
              {Minigames::MinigameTrampolin, Minigames::MinigameStd, Minigames::MinigameWash,
@@ -574,30 +485,9 @@ bool Game::Load() {
 }
 
 void Game::Save() {
-    Game* g = instance();
-    GameShared* shared = Shared();
-    if (!g || !shared || !shared->loadFinished)
-        return;
-    std::string text;
-    WithOwners(*g, *shared, [&](const SavegameOwners& owners) {
-        text = savegame::Compose(owners, shared->playTime);
-    });
-    const std::filesystem::path path = GetPath(g->savegameName);
-    std::string error;
-    // The file on disk was read (or written) by this run, so it is a good one to keep.
-    if (engine::files::Exists(path)) {
-        const engine::ReadResult previous = engine::files::ReadAll(path);
-        std::filesystem::path backup = path;
-        backup += std::string(kBackupSuffix);
-        if (!previous || !engine::files::AtomicReplace(backup, previous.data, &error))
-            Log::Warning("The savegame backup was not written: " +
-                         (previous ? error : previous.error));
-    }
-    if (!engine::files::WriteUtf16Text(path, text, &error)) {
-        Log::Error("The savegame was not written: " + error);
-        return;
-    }
-    engine::Trace::Event("save", {{"path", path.string()}});
+    engine::Engine* e = engine::Engine::TryCurrent();
+    if (e && instance())
+        e->Service<SavegameService>().Save();
 }
 
 // --- calendar ------------------------------------------------------------------------------

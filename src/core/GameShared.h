@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "core/GameTime.h"
 #include "minigames/Minigames.h"
 #include "platform/EngineService.h"
@@ -29,13 +26,7 @@ struct GameShared : engine::EngineService {
     GameTime actDate;
     float playTime = 0;
     bool waitForLoadLevel = false;
-    bool loadFinished = false;
     bool sceneLoadPending = false;  // a load started by a switch, not yet arrived
-    // Lines of owners that are not part of the game yet: kept as read so that a save gives
-    // them back unchanged; empty optional means a fresh owner's line.
-    std::optional<std::string> specialGiftsLine;
-    std::optional<std::string> dekoLine;
-    std::optional<std::string> userDecoLine;
 };
 
 // The shared state of the current engine; null without one.
