@@ -13,22 +13,20 @@ namespace {
 
 using bench::BenchMessage;
 
+// An engine's bus, as the Message facade reaches it.
 void BM_MessageSend(benchmark::State& state) {
-    framework::Message::ResetAllForTests();
+    framework::MessageBus bus;
     const auto count = static_cast<std::size_t>(state.range(0));
     std::vector<std::unique_ptr<framework::IMessageReceiver<BenchMessage>>> receivers;
     for (std::size_t i = 0; i < count; ++i) {
         receivers.push_back(bench::MakeBusReceiver());
-        framework::Message::Subscribe<BenchMessage>(receivers.back().get());
+        bus.Subscribe<BenchMessage>(receivers.back().get());
     }
     BenchMessage message;
     for (auto _ : state) {
-        framework::Message::Send(message);
+        bus.Send(message);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
-    for (auto& r : receivers) {
-        framework::Message::Unsubscribe<BenchMessage>(r.get());
-    }
 }
 
 void BM_DirectVirtualCalls(benchmark::State& state) {

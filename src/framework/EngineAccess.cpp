@@ -1,6 +1,7 @@
 #include "framework/EngineAccess.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "platform/Engine.h"
 
@@ -20,27 +21,28 @@ engine::Time* CurrentTime() {
     return e ? &e->time() : nullptr;
 }
 
-engine::Preferences& CurrentPreferences() {
+namespace {
+
+engine::Engine& RunningEngine(const char* forWhat) {
     if (engine::Engine* e = CurrentEngine()) {
-        return e->preferences();
+        return *e;
     }
-    static engine::Preferences fallback;
-    return fallback;
+    throw std::logic_error(std::string("framework: no running engine (engine::Engine) for ") +
+                           forWhat);
+}
+
+}  // namespace
+
+engine::Preferences& CurrentPreferences() {
+    return RunningEngine("the preferences").preferences();
 }
 
 engine::Random& CurrentRandom() {
-    if (engine::Engine* e = CurrentEngine()) {
-        return e->random();
-    }
-    static engine::Random fallback;
-    return fallback;
+    return RunningEngine("a random number").random();
 }
 
 engine::World& CurrentWorld() {
-    if (engine::Engine* e = CurrentEngine()) {
-        return e->world();
-    }
-    throw std::logic_error("framework: no running engine (engine::Engine) for a scene object");
+    return RunningEngine("a scene object").world();
 }
 
 engine::ObjectLoader* CurrentLoader() {

@@ -1,8 +1,7 @@
 #pragma once
 
-// The framework's one way to the running engine (engine::Engine::Current()), with neutral
-// fallbacks where a pure framework service can work without one (tests of the pure parts,
-// tools).
+// The framework's one way to the running engine (engine::Engine::Current()). What the framework
+// remembers lives in the running engine too (EngineState.h); nothing is kept process-wide.
 
 #include "platform/Device.h"
 #include "platform/Preferences.h"
@@ -24,10 +23,9 @@ engine::Engine* CurrentEngine();
 const engine::Device* CurrentDevice();
 // The running engine's time, or null without one.
 engine::Time* CurrentTime();
-// The running engine's preferences; without an engine a process-wide in-memory store (never
-// written to disk).
+// The running engine's preferences. Raises std::logic_error without a running engine.
 engine::Preferences& CurrentPreferences();
-// The running engine's random source; without an engine a process-wide one.
+// The running engine's random source. Raises std::logic_error without a running engine.
 engine::Random& CurrentRandom();
 // The running engine's world. Raises std::logic_error without a running engine.
 engine::World& CurrentWorld();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "loca/TextDecoder.h"
 #include "loca/XMLParser.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
@@ -10,20 +11,12 @@
 namespace game {
 
 std::optional<std::string> XMLFileReader::DecodeText(std::string bytes, std::string_view name) {
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        bytes.erase(0, 3);
-    if (bytes.starts_with("\xFF\xFE")) {
-        std::optional<std::string> utf8 =
-            engine::text::Utf16LeToUtf8(std::string_view(bytes).substr(2));
-        if (!utf8)
-            engine::Log::Error("text resource " + std::string(name) + " is broken UTF-16");
-        return utf8;
-    }
-    if (!engine::text::IsValidUtf8(bytes)) {
-        engine::Log::Error("text resource " + std::string(name) + " is not UTF-8 text");
+    TextDecoder::Result decoded = TextDecoder::Decode(bytes);
+    if (!decoded.ok()) {
+        engine::Log::Error("text resource " + std::string(name) + ": " + decoded.error);
         return std::nullopt;
     }
-    return bytes;
+    return std::move(decoded.text);
 }
 
 std::optional<std::string> XMLFileReader::LoadFile(std::string_view fileName) const {

@@ -22,8 +22,9 @@ class XMLFileReader : public engine::Component {
     // The text of a resource as UTF-8; none when it does not exist or cannot be decoded.
     std::optional<std::string> LoadFile(std::string_view fileName) const;
 
-    // Turns the bytes of a text resource into UTF-8 text: a UTF-8 byte-order mark is dropped,
-    // UTF-16 little-endian text (with its mark) is converted; anything else must be UTF-8.
+    // Turns the bytes of a text resource into UTF-8 text (TextDecoder: UTF-8, or UTF-16 of
+    // either byte order by its mark); text not valid in its encoding is refused with a log line
+    // naming the resource and the byte offset.
     static std::optional<std::string> DecodeText(std::string bytes, std::string_view name);
 
   private:

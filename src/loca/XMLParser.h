@@ -33,7 +33,7 @@ struct XMLParseResult {
 // (or named like an attribute key already on its parent), and nesting deeper than kMaxDepth.
 class XMLParser {
   public:
-    static constexpr std::size_t kMaxDepth = 256;
+    static constexpr std::size_t kMaxDepth = 4096;
 
     // The root node of the document; on an error the error is logged and the root is empty.
     static XMLNode Parse(std::string_view content);

@@ -89,13 +89,12 @@ TEST_F(ComponentsFromFilesTest, EntryAndPoolLimitFromFiles) {
     Write("templates/limited.json", R"({"name": "limited", "components": [
         {"type": "ObjectPoolLimit", "m_MaxCount": 1}]})");
     engine::ScopedLogCapture log;
-    framework::ApplicationEntry::s_LoadScene = [](std::string_view,
-                                                  const std::vector<std::string>&) {};
+    t->engine().Service<framework::ApplicationEntry::LoadingHooks>().loadScene =
+        [](std::string_view, const std::vector<std::string>&) {};
     engine::SceneObject* entry = t->engine().loader().Instantiate("templates/entry.json");
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->GetComponent<framework::ApplicationEntry>()->m_Scene.name(), "menu");
     EXPECT_NE(framework::ObjectPool::TryAcquire("templates/limited.json"), nullptr);
     EXPECT_EQ(framework::ObjectPool::TryAcquire("templates/limited.json"), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
-    framework::ApplicationEntry::s_LoadScene = nullptr;
 }

@@ -33,9 +33,6 @@ class GodTest : public framework_test::FrameworkTest {
     }
     void TearDown() override {
         t.reset();
-        ApplicationEntry::s_SceneLibraryLoaded = nullptr;
-        ApplicationEntry::s_LoadScene = nullptr;
-        ApplicationEntry::s_StartReadingSceneLibrary = nullptr;
         FrameworkTest::TearDown();
     }
     void Write(const std::string& rel, const std::string& text) {
@@ -131,10 +128,10 @@ TEST_F(GodTest, EntryWaitsForTheLibraryRunsOnStartAndLoadsTheScene) {
     bool libraryLoaded = false;
     bool reading = false;
     std::string loaded;
-    ApplicationEntry::s_StartReadingSceneLibrary = [&] { reading = true; };
-    ApplicationEntry::s_SceneLibraryLoaded = [&] { return libraryLoaded; };
-    ApplicationEntry::s_LoadScene = [&](std::string_view name,
-                                        const std::vector<std::string>& extra) {
+    auto& hooks = t->engine().Service<ApplicationEntry::LoadingHooks>();
+    hooks.startReadingSceneLibrary = [&] { reading = true; };
+    hooks.sceneLibraryLoaded = [&] { return libraryLoaded; };
+    hooks.loadScene = [&](std::string_view name, const std::vector<std::string>& extra) {
         loaded = std::string(name);
         EXPECT_TRUE(extra.empty());
     };

@@ -8,10 +8,12 @@
 #include "FrameworkTest.h"
 #include "framework/messaging/Message.h"
 #include "framework/messaging/Messages.h"
+#include "support/TestSupport.h"
 
 using framework::IMessage;
 using framework::IMessageReceiver;
 using framework::Message;
+using framework::MessageBus;
 using framework::ResetMessageSystemMessage;
 
 namespace {
@@ -101,11 +103,11 @@ TEST_F(MessageTest, NullReceiverIsRemovedSilentlyDuringSend) {
     Message::Subscribe<Ping>(nullptr);
     Message::Subscribe<Ping>(&a);
     Message::PermanentSubscribe<Ping>(nullptr);
-    EXPECT_EQ(Message::MessageInternal<Ping>::receiverCount(), 2u);
+    EXPECT_EQ(Message::Channel<Ping>()->receiverCount(), 2u);
     Message::Send(Ping{});
     EXPECT_EQ(a.calls, 1);
-    EXPECT_EQ(Message::MessageInternal<Ping>::receiverCount(), 1u);
-    EXPECT_EQ(Message::MessageInternal<Ping>::permanentReceiverCount(), 0u);
+    EXPECT_EQ(Message::Channel<Ping>()->receiverCount(), 1u);
+    EXPECT_EQ(Message::Channel<Ping>()->permanentReceiverCount(), 0u);
 }
 
 TEST_F(MessageTest, ResetDropsOrdinaryReceiversOfEveryTypeButKeepsPermanentOnes) {
@@ -184,7 +186,7 @@ TEST_F(MessageTest, RemovingManyEntriesDuringSendIsSafe) {
     };
     Message::Send(Ping{});
     EXPECT_EQ(log, (std::vector<std::string>{"r9"}));
-    EXPECT_EQ(Message::MessageInternal<Ping>::receiverCount(), 0u);
+    EXPECT_EQ(Message::Channel<Ping>()->receiverCount(), 0u);
 }
 
 TEST_F(MessageTest, NestedSendsOfSameAndOtherType) {
@@ -204,25 +206,62 @@ TEST_F(MessageTest, NestedSendsOfSameAndOtherType) {
     EXPECT_EQ(pong.calls, 3);
 }
 
-TEST_F(MessageTest, ResetDuringSendOfTheSameTypeEndsThatWalk) {
-    // A receiver of Ping triggers a reset (a scene load inside a handler): the receivers the walk
-    // had not reached yet were just dropped and are not called; the new ordinary list starts
-    // empty and a receiver subscribed after the reset is not called by this send.
-    PingRecorder a("A", log), b("B", log), fresh("fresh", log), permanent("P", log);
+TEST_F(MessageTest, ResetDuringSendOfTheSameTypeFinishesThatWalk) {
+    // A receiver of Ping starts a scene load (a reset) inside its handler: the walk goes on over
+    // the list it started with, so C and A still get the message; a receiver subscribed after
+    // the reset lands in the new list and is not called by this send.
+    PingRecorder a("A", log), b("B", log), c("C", log), fresh("fresh", log), permanent("P", log);
     Message::Subscribe<Ping>(&a);
     Message::Subscribe<Ping>(&b);
+    Message::Subscribe<Ping>(&c);
     Message::PermanentSubscribe<Ping>(&permanent);
-    b.action = [&] {
+    c.action = [&] {
         Message::Send(ResetMessageSystemMessage{});
         Message::Subscribe<Ping>(&fresh);
     };
     Message::Send(Ping{});
-    EXPECT_EQ(log, (std::vector<std::string>{"P", "B"}));
-    EXPECT_EQ(Message::MessageInternal<Ping>::receiverCount(), 1u);
+    EXPECT_EQ(log, (std::vector<std::string>{"P", "C", "B", "A"}));
+    EXPECT_EQ(Message::Channel<Ping>()->receiverCount(), 1u);
     log.clear();
-    b.action = nullptr;
+    c.action = nullptr;
     Message::Send(Ping{});
     EXPECT_EQ(log, (std::vector<std::string>{"P", "fresh"}));
+}
+
+TEST_F(MessageTest, ReceiverDestroyedAfterAResetDuringTheWalkIsSkipped) {
+    // C starts a scene load and then destroys B, which unsubscribes on its way out (as every
+    // receiver must): the walk skips B and still reaches A.
+    PingRecorder a("A", log), c("C", log);
+    auto b = std::make_unique<PingRecorder>("B", log);
+    struct Unsubscriber {
+        PingRecorder* receiver;
+        ~Unsubscriber() { Message::Unsubscribe<Ping>(receiver); }
+    };
+    auto bGuard = std::make_unique<Unsubscriber>(Unsubscriber{b.get()});
+    Message::Subscribe<Ping>(&a);
+    Message::Subscribe<Ping>(b.get());
+    Message::Subscribe<Ping>(&c);
+    c.action = [&] {
+        Message::Send(ResetMessageSystemMessage{});
+        bGuard.reset();
+        b.reset();
+    };
+    Message::Send(Ping{});
+    EXPECT_EQ(log, (std::vector<std::string>{"C", "A"}));
+    // The nested walks of a reset inside a reset end as well.
+    log.clear();
+    Message::Subscribe<Ping>(&a);
+    Message::Subscribe<Ping>(&c);
+    int round = 0;
+    c.action = [&] {
+        Message::Send(ResetMessageSystemMessage{});
+        if (++round == 1) {
+            Message::Subscribe<Ping>(&c);
+            Message::Send(Ping{});
+        }
+    };
+    Message::Send(Ping{});
+    EXPECT_EQ(log, (std::vector<std::string>{"C", "C", "A"}));
 }
 
 TEST_F(MessageTest, ResetDuringPermanentWalkEmptiesTheOrdinaryWalk) {
@@ -272,10 +311,39 @@ TEST_F(MessageTest, ReceiverErrorStopsTheSendAndReachesTheSender) {
     EXPECT_EQ(log, (std::vector<std::string>{"P", "T", "A"}));
 }
 
-TEST_F(MessageTest, SendingWithoutListenersDoesNothing) {
+TEST_F(MessageTest, ATypeIsRegisteredForResetsOnceAndSendingToANewTypeMakesNothing) {
     struct Lonely : IMessage {};
+    MessageBus* bus = Message::bus();
+    ASSERT_NE(bus, nullptr);
+    const std::size_t handlers = bus->Channel<ResetMessageSystemMessage>().permanentReceiverCount();
     Message::Send(Lonely{});
-    SUCCEED();
+    EXPECT_EQ(Message::Channel<Lonely>(), nullptr);
+    EXPECT_EQ(bus->Channel<ResetMessageSystemMessage>().permanentReceiverCount(), handlers);
+
+    PingRecorder a("A", log);
+    for (int i = 0; i < 3; ++i) {
+        Message::Subscribe<Ping>(&a);
+        Message::PermanentSubscribe<Ping>(&a);
+        Message::Unsubscribe<Ping>(&a);
+    }
+    EXPECT_EQ(bus->Channel<ResetMessageSystemMessage>().permanentReceiverCount(), handlers + 1);
+}
+
+TEST(MessageWithoutEngine, TwoEnginesHaveTwoBuses) {
+    std::vector<std::string> log;
+    PingRecorder a("A", log);
+    Message::Subscribe<Ping>(&a);  // no engine: ignored
+    Message::Send(Ping{});
+    EXPECT_TRUE(log.empty());
+    testing_support::TestEngine first;
+    Message::Subscribe<Ping>(&a);
+    testing_support::TestEngine second;
+    Message::Send(Ping{});
+    EXPECT_TRUE(log.empty());
+    first.Frames(1);  // makes the first engine the running one
+    Message::Send(Ping{});
+    EXPECT_EQ(log, (std::vector<std::string>{"A"}));
+    Message::Unsubscribe<Ping>(&a);
 }
 
 TEST_F(MessageTest, FrameworkMessageTypesCarryTheirFields) {

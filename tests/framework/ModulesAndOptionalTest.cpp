@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "FrameworkTest.h"
 #include "framework/scenes/ModuleUtility.h"
 #include "framework/scenes/Optional.h"
 #include "framework/scenes/ValueTypes.h"
 #include "platform/Random.h"
+#include "support/TestSupport.h"
 
 using namespace framework;
 
@@ -86,6 +89,8 @@ TEST(FloatRangeTest, RandomAndPingPong) {
     EXPECT_FLOAT_EQ(FloatRange({1, 3}).PingPong(3.0f), 2.0f);  // bounced back from 3
     EXPECT_FLOAT_EQ(FloatRange({3, 1}).PingPong(0.5f), 1.5f);
     EXPECT_FLOAT_EQ(FloatRange({2, 2}).PingPong(5.0f), 2.0f);
-    // Without a given source the running engine's (or a fallback) is used.
+    // Without a given source the running engine's is used; without an engine that is an error.
+    EXPECT_THROW(same.Random(), std::logic_error);
+    testing_support::TestEngine t;
     EXPECT_FLOAT_EQ(same.Random(), 3.0f);
 }

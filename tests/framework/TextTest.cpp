@@ -60,21 +60,21 @@ TEST_F(TextTest, SystemLanguageFromTheDevice) {
 }
 
 TEST_F(TextTest, CommandLineLanguageWinsAndUnknownDeviceLanguageIsEnglish) {
+    engine::EngineConfig swedish;
+    swedish.language = engine::SystemLanguage::Swedish;
     {
-        engine::EngineConfig config;
-        config.language = engine::SystemLanguage::Swedish;
-        testing_support::TestEngine t(config);
+        testing_support::TestEngine t(swedish);
         EXPECT_EQ(LanguageUtility::systemLanguage(), LanguageId::None);  // "en-us"
-        LanguageUtility::ResetCacheForTests();
+    }
+    {
+        testing_support::TestEngine t(swedish);
         Commandline::SetParamForTests("-Language", "  FR-CA ");
         EXPECT_EQ(LanguageUtility::systemLanguage(), LanguageId::FRCA);
     }
-    LanguageUtility::ResetCacheForTests();
-    Commandline::ClearForTests();
+    engine::EngineConfig german;
+    german.language = engine::SystemLanguage::German;
+    testing_support::TestEngine t(german);
     PlatformUtility::SetPlatform(32);  // the Switch does not read the device language
-    engine::EngineConfig config;
-    config.language = engine::SystemLanguage::German;
-    testing_support::TestEngine t(config);
     EXPECT_EQ(LanguageUtility::systemLanguage(), LanguageId::None);
 }
 
@@ -134,9 +134,9 @@ TEST_F(TextTest, NullEmptyAndIdentifier) {
     LocaTextAsset a = MakeAsset("play");
     a.m_Empty = true;
     EXPECT_EQ(LocaTextAsset::GetString(&a, LanguageId::DE), "");
-    LocaTextAsset::s_ShowIdentifier = true;
+    LocaTextAsset::SetShowIdentifier(true);
     EXPECT_EQ(LocaTextAsset::GetString(&a, LanguageId::DE), "play");
-    LocaTextAsset::s_ShowIdentifier = false;
+    LocaTextAsset::SetShowIdentifier(false);
 }
 
 TEST_F(TextTest, MissingTranslationShowsLanguageAndName) {

@@ -115,10 +115,49 @@ TEST_F(TimeManagerTest, ScaleTimesMultiplierAndPauseWins) {
     EXPECT_FLOAT_EQ(t.engine().time().timeScale(), 0.0f);
 }
 
-TEST_F(TimeManagerTest, WorksWithoutAnEngine) {
+TEST(TimeManagerWithoutEngine, SettersDoNothingAndGettersGiveTheDefaults) {
     TimeManager::SetPause(true);
-    EXPECT_FLOAT_EQ(TimeManager::timeScale(), 0.0f);
+    TimeManager::SetTimeScale(3.0f);
     TimeManager::SetPerFrameTimeScaleMultiplier(0.5f);
     TimeManager::Initialize();
+    EXPECT_FALSE(TimeManager::pause());
+    EXPECT_FLOAT_EQ(TimeManager::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(TimeManager::appliedTimeScale(), 1.0f);
     EXPECT_FALSE(TimeManager::initialized());
+}
+
+TEST(TimeManagerWithoutEngine, TwoEnginesKeepTheirOwnGameTime) {
+    testing_support::TestEngine first;
+    TimeManager::SetTimeScale(0.25f);
+    TimeManager::SetPause(true);
+    testing_support::TestEngine second;  // now the running one
+    EXPECT_FALSE(TimeManager::pause());
+    EXPECT_FLOAT_EQ(TimeManager::timeScale(), 1.0f);
+    second.Frames(1, 0.1f);
+    EXPECT_NEAR(second.engine().time().time(), 0.1, 1e-6);
+    first.Frames(1, 0.1f);  // stepping makes an engine the running one
+    EXPECT_TRUE(TimeManager::pause());
+    EXPECT_NEAR(first.engine().time().time(), 0.0, 1e-9);
+    TimeManager::SetPause(false);
+    EXPECT_FLOAT_EQ(TimeManager::timeScale(), 0.25f);
+}
+
+// The first per-frame request is the one that makes the hidden objects; it keeps what was set
+// before it and its own value.
+TEST_F(TimeManagerTest, TheFirstPerFrameRequestKeepsThePauseAndItsMultiplier) {
+    testing_support::TestEngine t;
+    TimeManager::SetTimeScale(2.0f);
+    TimeManager::SetPause(true);
+    TimeManager::SetPerFrameTimeScaleMultiplier(0.5f);
+    EXPECT_TRUE(TimeManager::initialized());
+    EXPECT_TRUE(TimeManager::pause());
+    EXPECT_FLOAT_EQ(TimeManager::perFrameTimeScaleMultiplier(), 0.5f);
+    TimeManager::SetPause(false);
+    EXPECT_FLOAT_EQ(TimeManager::appliedTimeScale(), 1.0f);
+
+    testing_support::TestEngine fresh;
+    engine::SceneObject& o = fresh.world().CreateObject("slow");
+    o.AddComponent<SlowMotion>().multiplier = 0.5f;
+    fresh.Frames(1, 0.1f);  // the first request happens inside this frame's updates
+    EXPECT_FLOAT_EQ(fresh.engine().time().timeScale(), 0.5f);
 }

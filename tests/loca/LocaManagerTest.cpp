@@ -258,5 +258,6 @@ TEST(XMLFileReader, DecodesTextResources) {
     EXPECT_EQ(XMLFileReader::DecodeText(std::string("\xFF\xFE<\0r\0>\0", 8), "t"), "<r>");
     engine::ScopedLogCapture log;
     EXPECT_EQ(XMLFileReader::DecodeText("<r>\xC3</r>", "bad"), std::nullopt);
-    EXPECT_TRUE(log.Contains("text resource bad is not UTF-8 text", LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("text resource bad: not valid UTF-8 at byte offset 3", LogLevel::Error));
 }

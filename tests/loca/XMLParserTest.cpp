@@ -93,7 +93,7 @@ TEST(XMLParser, CommentsInstructionsAndCData) {
 
 TEST(XMLParser, RejectsWhatItCannotRepresent) {
     std::string deep;
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < 4097; ++i)
         deep += "<a>";
     struct Case {
         std::string document;
@@ -105,7 +105,7 @@ TEST(XMLParser, RejectsWhatItCannotRepresent) {
         {"<r><_text>x</_text></r>", "may not be named \"_text\""},
         {"<r><_name /></r>", "may not be named \"_name\""},
         {"<r sid=\"1\"><@sid /></r>", "name of an attribute"},
-        {deep, "nested deeper than 256"},
+        {deep, "nested deeper than 4096"},
     };
     for (const Case& c : cases) {
         game::XMLParseResult result = XMLParser::TryParse(c.document);
@@ -113,21 +113,44 @@ TEST(XMLParser, RejectsWhatItCannotRepresent) {
         EXPECT_NE(result.error.find(c.fragment), std::string::npos) << result.error;
         EXPECT_EQ(result.root.size(), 1u);  // an empty document: only "_text"
     }
+    std::string deepest;
+    for (int i = 0; i < 4096; ++i)
+        deepest += "<a>";
+    EXPECT_TRUE(XMLParser::TryParse(deepest).ok());  // the limit itself is allowed
+
     engine::ScopedLogCapture log;
     XMLNode empty = XMLParser::Parse("<r>\n</r>\n</r>");
     EXPECT_TRUE(log.Contains("XML error at line 3", engine::LogLevel::Error));
     EXPECT_FALSE(empty.Contains("r"));
 }
 
-TEST(XMLParser, HostileInputStaysBounded) {
-    engine::ScopedLogCapture log;
-    // Unterminated constructs end the document quietly apart from a warning.
-    for (const char* text : {"<r>a<!-- never closed", "<r>a<![CDATA[ never closed", "<?xml"}) {
-        game::XMLParseResult result = XMLParser::TryParse(text);
-        EXPECT_TRUE(result.ok()) << text;
+// A document cut off inside a construct keeps what was complete before it, drops the part that
+// never ended and says so.
+TEST(XMLParser, CutOffInputKeepsWhatWasComplete) {
+    struct Case {
+        const char* document;
+        const char* path;
+        const char* expected;  // "<none>" when the path yields no text
+        const char* warning;
+    } cases[] = {
+        {"<r>a<!-- never closed", "r>0>_text", "", "unterminated comment"},
+        {"<r>a<![CDATA[ never closed", "r>0>_text", "", "unterminated CDATA section"},
+        {"<?xml", "r", "<none>", "unterminated processing instruction"},
+        {"<r><a w=\"1\" v=\"cut", "r>0>a>0>@w", "1", "2 element(s) still open"},
+        {"<r><a w=\"1\" v=\"cut", "r>0>a>0>@v", "<none>", "still open"},
+        {"<r><a v=\"whole\"", "r>0>a>0>@v", "whole", "still open"},
+        {"<r><a>x</a><b", "r>0>a>0>_text", "x", "still open"},
+    };
+    for (const Case& c : cases) {
+        engine::ScopedLogCapture log;
+        XMLNode doc = ParseOk(c.document);
+        EXPECT_EQ(ValueOf(doc, c.path), c.expected) << c.document;
+        EXPECT_TRUE(log.Contains(c.warning, engine::LogLevel::Warning)) << c.document;
     }
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3u);
+    EXPECT_EQ(ParseOk("<?xml").size(), 1u);  // nothing but "_text"
+}
 
+TEST(XMLParser, HostileInputStaysBounded) {
     // A huge attribute value and thousands of distinct attributes and child names on one node.
     std::string big = "<r v=\"" + std::string(1 << 20, 'x') + "\"";
     for (int i = 0; i < 20000; ++i)

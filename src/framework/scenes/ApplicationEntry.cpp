@@ -1,6 +1,7 @@
 #include "framework/scenes/ApplicationEntry.h"
 
 #include "framework/EngineAccess.h"
+#include "framework/EngineState.h"
 #include "framework/scenes/Commandline.h"
 #include "framework/scenes/PlatformUtility.h"
 #include "framework/scenes/TimeManager.h"
@@ -16,11 +17,26 @@ std::string ApplicationUtility::assetBundleUsageString() {
     return std::string("assetBundleEnabled=") + (assetBundleEnabled ? "True" : "False");
 }
 
+namespace {
+
+struct FrameRateState final : engine::EngineService {
+    int targetFrameRate = -1;
+};
+
+}  // namespace
+
+int ApplicationUtility::targetFrameRate() {
+    const FrameRateState* state = FindCurrentState<FrameRateState>();
+    return state ? state->targetFrameRate : -1;
+}
+
 void ApplicationUtility::SetTargetFrameRate(int value) {
     if (PlatformUtility::platform() == PlatformCode::WebGLPlayer) {
         return;
     }
-    s_TargetFrameRate = value;
+    if (FrameRateState* state = CurrentState<FrameRateState>()) {
+        state->targetFrameRate = value;
+    }
 }
 
 bool ApplicationUtility::supportsQuit() {
@@ -116,8 +132,9 @@ void ApplicationUtility::GetGameSceneNames(std::vector<std::string>& sceneNames,
 
 void ApplicationEntry::Awake() {
     TimeManager::Initialize();
-    if (s_StartReadingSceneLibrary) {
-        s_StartReadingSceneLibrary();
+    if (const LoadingHooks* hooks = FindCurrentState<LoadingHooks>();
+        hooks && hooks->startReadingSceneLibrary) {
+        hooks->startReadingSceneLibrary();
     }
 }
 
@@ -132,13 +149,17 @@ engine::Routine ApplicationEntry::OnStart() {
 void ApplicationEntry::GetScenesFor(std::string_view, std::vector<std::string>&) {}
 
 engine::Routine ApplicationEntry::Run() {
-    while (!Commandline::isLoaded() || (s_SceneLibraryLoaded && !s_SceneLibraryLoaded())) {
+    auto libraryLoaded = [] {
+        const LoadingHooks* hooks = FindCurrentState<LoadingHooks>();
+        return !hooks || !hooks->sceneLibraryLoaded || hooks->sceneLibraryLoaded();
+    };
+    while (!Commandline::isLoaded() || !libraryLoaded()) {
         co_await engine::NextFrame{};
     }
     co_await OnStart();
     const std::vector<std::string> additional;
-    if (s_LoadScene) {
-        s_LoadScene(m_Scene.name(), additional);
+    if (const LoadingHooks* hooks = FindCurrentState<LoadingHooks>(); hooks && hooks->loadScene) {
+        hooks->loadScene(m_Scene.name(), additional);
     } else if (engine::SceneManager* scenes = CurrentScenes()) {
         if (!scenes->LoadScene(m_Scene.name())) {
             engine::Log::Error("ApplicationEntry: unknown first scene '" + m_Scene.name() + "'");

@@ -7,7 +7,7 @@
 // its first start it waits (one frame per check) until the command line and the scene library
 // are loaded, runs OnStart() and then loads the scene named by m_Scene.
 //
-// Not built here: the scene library and the loading flow. The two hooks below
+// Not built here: the scene library and the loading flow. The running engine's LoadingHooks
 // stand for them; without them the library counts as loaded and the scene is loaded through the
 // engine's scene manager (engine::SceneManager::LoadScene by name).
 
@@ -18,6 +18,7 @@
 
 #include "framework/scenes/SceneReference.h"
 #include "platform/Component.h"
+#include "platform/EngineService.h"
 #include "platform/Routine.h"
 
 namespace framework {
@@ -32,7 +33,8 @@ class ApplicationUtility {
     // "assetBundleEnabled={0}" with the first switch ("False").
     static std::string assetBundleUsageString();
 
-    static int targetFrameRate() { return s_TargetFrameRate; }
+    // The running engine's value; -1 until set (and without an engine).
+    static int targetFrameRate();
     // Ignored on WebGL.
     static void SetTargetFrameRate(int value);
 
@@ -62,9 +64,6 @@ class ApplicationUtility {
     // The pure form of GetSceneNames over a given build list.
     static void FilterSceneNames(const std::vector<std::string>& buildNames,
                                  std::vector<std::string>& sceneNames, bool includeAddonScenes);
-
-  private:
-    static inline int s_TargetFrameRate = -1;
 };
 
 class ApplicationEntry : public engine::Component {
@@ -80,13 +79,15 @@ class ApplicationEntry : public engine::Component {
         v("m_Scene", m_Scene);
     }
 
-    // Stand-ins for the scene library and loading flow: whether the scene library has been read
-    // (empty: it has), and the loading flow's LoadScene(name, additional scenes) (empty: the
-    // engine's scene manager).
-    static inline std::function<void()> s_StartReadingSceneLibrary;
-    static inline std::function<bool()> s_SceneLibraryLoaded;
-    static inline std::function<void(std::string_view, const std::vector<std::string>&)>
-        s_LoadScene;
+    // Stand-ins for the scene library and loading flow, per engine
+    // (`engine.Service<ApplicationEntry::LoadingHooks>()`): start reading the scene library,
+    // whether it has been read (empty: it has), and the loading flow's LoadScene(name,
+    // additional scenes) (empty: the engine's scene manager).
+    struct LoadingHooks final : engine::EngineService {
+        std::function<void()> startReadingSceneLibrary;
+        std::function<bool()> sceneLibraryLoaded;
+        std::function<void(std::string_view, const std::vector<std::string>&)> loadScene;
+    };
 
     // True once the first scene was asked for.
     bool done() const { return m_Done; }

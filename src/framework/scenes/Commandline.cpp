@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "framework/EngineAccess.h"
+#include "framework/EngineState.h"
 #include "framework/scenes/UnicodeUtility.h"
 #include "framework/text/TextUtility.h"
 #include "platform/Files.h"
@@ -12,10 +13,19 @@
 
 namespace framework {
 
-std::vector<std::pair<std::string, std::string>>& Commandline::Params() {
-    static std::vector<std::pair<std::string, std::string>> params;
-    return params;
+namespace {
+
+struct CommandlineParams final : engine::EngineService {
+    std::vector<std::pair<std::string, std::string>> params;
+};
+
+const std::vector<std::pair<std::string, std::string>>& Params() {
+    static const std::vector<std::pair<std::string, std::string>> kNone;
+    const CommandlineParams* state = FindCurrentState<CommandlineParams>();
+    return state ? state->params : kNone;
 }
+
+}  // namespace
 
 std::string Commandline::commandlinePath() {
     const engine::Device* device = CurrentDevice();
@@ -91,16 +101,16 @@ void Commandline::LoadFromText(std::string_view) {}
 void Commandline::LoadAsync() {}
 
 void Commandline::SetParamForTests(std::string_view parameterName, std::string_view value) {
+    CommandlineParams* state = CurrentState<CommandlineParams>();
+    if (!state) {
+        return;
+    }
     const int index = GetParam(parameterName);
     if (index >= 0) {
-        Params()[static_cast<std::size_t>(index)].second = std::string(value);
+        state->params[static_cast<std::size_t>(index)].second = std::string(value);
     } else {
-        Params().emplace_back(std::string(parameterName), std::string(value));
+        state->params.emplace_back(std::string(parameterName), std::string(value));
     }
-}
-
-void Commandline::ClearForTests() {
-    Params().clear();
 }
 
 CommandlineWebRequest& CommandlineWebRequest::Create() {

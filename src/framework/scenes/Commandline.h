@@ -5,7 +5,8 @@
 // framework parameters ("-SaveManagerEnabled", "-MenuSoundEnabled", "-RumbleEnabled",
 // "-RandomSeed", "-Language") all stay at their defaults.
 //
-// Tests may put values in with SetParamForTests; nothing else writes the store.
+// Tests may put values in with SetParamForTests; nothing else writes the store. The store
+// belongs to the running engine.
 
 #include <string>
 #include <string_view>
@@ -38,12 +39,8 @@ class Commandline {
     static void LoadFromText(std::string_view text);
     static void LoadAsync();
 
-    // Tests only.
+    // Tests only (in the running engine).
     static void SetParamForTests(std::string_view parameterName, std::string_view value);
-    static void ClearForTests();
-
-  private:
-    static std::vector<std::pair<std::string, std::string>>& Params();
 };
 
 // Reads "commandline.txt" from the streaming assets when the file exists and decodes it with

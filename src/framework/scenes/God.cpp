@@ -1,6 +1,7 @@
 #include "framework/scenes/God.h"
 
 #include "framework/EngineAccess.h"
+#include "framework/EngineState.h"
 #include "platform/Engine.h"
 
 namespace framework {
@@ -42,19 +43,28 @@ void God::DestroyImmediate(engine::SceneObject& object) {
     object.world().DestroyImmediate(object);
 }
 
-std::map<std::string, God::AssetFactory, std::less<>>& God::AssetTypes() {
-    static std::map<std::string, AssetFactory, std::less<>> types;
-    return types;
-}
+namespace {
+
+// The running engine's data asset types, by name.
+struct AssetTypeRegistry final : engine::EngineService {
+    std::map<std::string, God::AssetFactory, std::less<>> types;
+};
+
+}  // namespace
 
 void God::RegisterAssetType(std::string_view name, AssetFactory factory) {
-    AssetTypes()[std::string(name)] = std::move(factory);
+    if (AssetTypeRegistry* registry = CurrentState<AssetTypeRegistry>()) {
+        registry->types[std::string(name)] = std::move(factory);
+    }
 }
 
 std::shared_ptr<void> God::CreateAsset(std::string_view typeName) {
-    const auto& types = AssetTypes();
-    const auto it = types.find(typeName);
-    return (it == types.end() || !it->second) ? nullptr : it->second();
+    const AssetTypeRegistry* registry = FindCurrentState<AssetTypeRegistry>();
+    if (!registry) {
+        return nullptr;
+    }
+    const auto it = registry->types.find(typeName);
+    return (it == registry->types.end() || !it->second) ? nullptr : it->second();
 }
 
 void DelayedDestroy::Update() {

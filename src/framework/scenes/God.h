@@ -55,10 +55,8 @@ class God {
         RegisterAssetType(name,
                           [] { return std::static_pointer_cast<void>(std::make_shared<T>()); });
     }
+    // The names are the running engine's (none without one).
     static std::shared_ptr<void> CreateAsset(std::string_view typeName);
-
-  private:
-    static std::map<std::string, AssetFactory, std::less<>>& AssetTypes();
 };
 
 // Counts down scaled time and then destroys its object (God::Destroy with a delay).

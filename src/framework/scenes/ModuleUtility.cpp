@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/EngineState.h"
+
 namespace framework {
 
 void AbstractModuleConfig::AddModule(std::shared_ptr<AbstractModule> module) {
@@ -24,22 +26,33 @@ std::vector<std::type_index> AbstractModuleConfig::GetRegisteredTypes() const {
     return ModuleUtility::GetModulesForConfig(std::type_index(typeid(*this)));
 }
 
-std::map<std::type_index, std::vector<std::type_index>>& ModuleUtility::s_RegisteredModules() {
-    static std::map<std::type_index, std::vector<std::type_index>> modules;
-    return modules;
-}
+namespace {
+
+// The running engine's module types per config type (`s_RegisteredModules`).
+struct ModuleRegistry final : engine::EngineService {
+    std::map<std::type_index, std::vector<std::type_index>> modules;
+};
+
+}  // namespace
 
 void ModuleUtility::RegisterModule(std::type_index config, std::type_index module) {
-    auto& list = s_RegisteredModules()[config];
+    ModuleRegistry* registry = CurrentState<ModuleRegistry>();
+    if (!registry) {
+        return;
+    }
+    auto& list = registry->modules[config];
     if (std::find(list.begin(), list.end(), module) == list.end()) {
         list.push_back(module);
     }
 }
 
 std::vector<std::type_index> ModuleUtility::GetModulesForConfig(std::type_index config) {
-    const auto& modules = s_RegisteredModules();
-    const auto it = modules.find(config);
-    return it == modules.end() ? std::vector<std::type_index>{} : it->second;
+    const ModuleRegistry* registry = FindCurrentState<ModuleRegistry>();
+    if (!registry) {
+        return {};
+    }
+    const auto it = registry->modules.find(config);
+    return it == registry->modules.end() ? std::vector<std::type_index>{} : it->second;
 }
 
 }  // namespace framework

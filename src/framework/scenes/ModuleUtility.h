@@ -64,13 +64,9 @@ class ModuleUtility {
     static void RegisterModule() {
         RegisterModule(std::type_index(typeid(Config)), std::type_index(typeid(Module)));
     }
-    // The registered list, or a new empty one.
+    // The registered list, or a new empty one. Registrations belong to the running engine
+    // (without one nothing is registered).
     static std::vector<std::type_index> GetModulesForConfig(std::type_index config);
-
-    static void ClearForTests() { s_RegisteredModules().clear(); }
-
-  private:
-    static std::map<std::type_index, std::vector<std::type_index>>& s_RegisteredModules();
 };
 
 }  // namespace framework

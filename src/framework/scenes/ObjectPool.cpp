@@ -149,27 +149,28 @@ void AbstractObjectPool::OnDestroy() {
 
 namespace {
 
-engine::Handle<AbstractObjectPool>& Cached() {
-    static engine::Handle<AbstractObjectPool> handle;
-    return handle;
-}
+// The running engine's pooling component, once found or made.
+struct ObjectPoolState final : engine::EngineService {
+    engine::Handle<AbstractObjectPool> cached;
+};
 
 }  // namespace
 
 AbstractObjectPool* ObjectPool::instance(bool create) {
-    if (AbstractObjectPool* pool = Cached().get(); pool != nullptr && !pool->destroyed()) {
-        return pool;
-    }
     engine::Engine* e = CurrentEngine();
     if (e == nullptr) {
         return nullptr;
+    }
+    engine::Handle<AbstractObjectPool>& cached = e->Service<ObjectPoolState>().cached;
+    if (AbstractObjectPool* pool = cached.get(); pool != nullptr && !pool->destroyed()) {
+        return pool;
     }
     AbstractObjectPool* pool = e->world().FindObjectOfType<AbstractObjectPool>(true);
     if (pool == nullptr && create) {
         engine::SceneObject& object = e->world().CreateObject(std::string(k_ObjectName));
         pool = &object.AddComponent<AbstractObjectPool>();
     }
-    Cached() = pool ? pool->handle<AbstractObjectPool>() : engine::Handle<AbstractObjectPool>{};
+    cached = pool ? pool->handle<AbstractObjectPool>() : engine::Handle<AbstractObjectPool>{};
     return pool;
 }
 

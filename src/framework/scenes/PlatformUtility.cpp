@@ -3,26 +3,39 @@
 #include <string>
 
 #include "framework/EngineAccess.h"
+#include "framework/EngineState.h"
 #include "framework/Errors.h"
 #include "framework/messaging/Messages.h"
 
 namespace framework {
 
-int PlatformUtility::s_CachedPlatform = -1;
+namespace {
+
+// The running engine's cached platform code (`s_CachedPlatform`).
+struct PlatformState final : engine::EngineService {
+    int cachedPlatform = -1;
+};
+
+}  // namespace
 
 int PlatformUtility::platform() {
-    if (s_CachedPlatform == -1) {
-        s_CachedPlatform = GetPlatform();
+    PlatformState* state = CurrentState<PlatformState>();
+    if (!state) {
+        return GetPlatform();
     }
-    return s_CachedPlatform;
+    if (state->cachedPlatform == -1) {
+        state->cachedPlatform = GetPlatform();
+    }
+    return state->cachedPlatform;
 }
 
 void PlatformUtility::SetPlatform(int value) {
+    PlatformState* state = CurrentState<PlatformState>();
     const int previous = platform();
-    if (value == previous) {
+    if (!state || value == previous) {
         return;
     }
-    s_CachedPlatform = value;
+    state->cachedPlatform = value;
     PlatformChangedMessage message;
     message.platform = value;
     message.previous = previous;

@@ -41,7 +41,8 @@ constexpr int Switch = 32;
 
 class PlatformUtility {
   public:
-    // The cached platform code, read from the platform on first use.
+    // The cached platform code, read from the platform on first use (the running engine's cache;
+    // without an engine the platform's value).
     static int platform();
     // When `value` differs from the cached code: store it and send PlatformChangedMessage
     // (platform = new, previous = old).
@@ -61,12 +62,6 @@ class PlatformUtility {
     static int StringToPlatform(std::string_view value, int defaultValue);
     // The platform's value, without the cache (the running engine's device; 13 without one).
     static int GetPlatform();
-
-    // Tests only: forget the cached code (the next read asks the platform again).
-    static void ResetCacheForTests() { s_CachedPlatform = -1; }
-
-  private:
-    static int s_CachedPlatform;
 };
 
 }  // namespace framework

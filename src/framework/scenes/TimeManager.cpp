@@ -2,120 +2,146 @@
 
 #include <string>
 
-#include "framework/EngineAccess.h"
-#include "platform/Engine.h"
+#include "framework/EngineState.h"
 #include "platform/EngineService.h"
+#include "platform/SceneObject.h"
 
 namespace framework {
 namespace {
 
-engine::Handle<engine::SceneObject>& PreObject() {
-    static engine::Handle<engine::SceneObject> handle;
-    return handle;
+// The running engine's game time. Its frame-start step resets the per-frame multiplier while an
+// enabled Pre object exists.
+struct TimeManagerState final : engine::EngineService {
+    bool pause = false;
+    float timeScale = 1.0f;
+    float perFrameMultiplier = 1.0f;
+    engine::Handle<engine::SceneObject> preObject;
+    engine::Handle<engine::SceneObject> postObject;
+    int enabledPreObjects = 0;
+
+    void OnFrameStart(engine::Engine&) override {
+        if (enabledPreObjects > 0) {
+            perFrameMultiplier = 1.0f;
+        }
+    }
+    float applied() const { return pause ? 0.0f : timeScale * perFrameMultiplier; }
+};
+
+TimeManagerState* State() {
+    return CurrentState<TimeManagerState>();
 }
 
-engine::Handle<engine::SceneObject>& PostObject() {
-    static engine::Handle<engine::SceneObject> handle;
-    return handle;
+// Creates whichever of the two hidden objects is missing; touches no value.
+void CreateMissingObjects(engine::Engine& running, TimeManagerState& state) {
+    engine::World& world = running.world();
+    if (!state.preObject) {
+        engine::SceneObject& pre = world.CreateObject(std::string(TimeManager::k_PreObjectName));
+        pre.SetKeepOnLoad(true);
+        pre.AddComponent<TimeManagerPre>();
+        state.preObject = pre.handle();
+    }
+    if (!state.postObject) {
+        engine::SceneObject& post = world.CreateObject(std::string(TimeManager::k_PostObjectName));
+        post.SetKeepOnLoad(true);
+        post.AddComponent<TimeManagerPost>();
+        state.postObject = post.handle();
+    }
 }
 
 }  // namespace
 
+float TimeManager::timeScale() {
+    const TimeManagerState* state = State();
+    return !state ? 1.0f : state->pause ? 0.0f : state->timeScale;
+}
+
+bool TimeManager::pause() {
+    const TimeManagerState* state = State();
+    return state && state->pause;
+}
+
+float TimeManager::perFrameTimeScaleMultiplier() {
+    const TimeManagerState* state = State();
+    return state ? state->perFrameMultiplier : 1.0f;
+}
+
 float TimeManager::appliedTimeScale() {
-    return s_Pause ? 0.0f : s_TimeScale * s_PerFrameTimeScaleMultiplier;
+    const TimeManagerState* state = State();
+    return state ? state->applied() : 1.0f;
 }
 
 void TimeManager::Apply() {
-    if (engine::Time* time = CurrentTime()) {
-        time->SetTimeScale(appliedTimeScale());
+    if (engine::Engine* running = engine::Engine::TryCurrent()) {
+        running->time().SetTimeScale(running->Service<TimeManagerState>().applied());
     }
 }
 
 void TimeManager::SetTimeScale(float value) {
-    s_TimeScale = value;
-    Apply();
+    if (TimeManagerState* state = State()) {
+        state->timeScale = value;
+        Apply();
+    }
 }
 
 void TimeManager::SetPause(bool value) {
-    s_Pause = value;
-    Apply();
+    if (TimeManagerState* state = State()) {
+        state->pause = value;
+        Apply();
+    }
 }
 
 void TimeManager::SetPerFrameTimeScaleMultiplier(float value) {
-    s_PerFrameTimeScaleMultiplier = value;
-    if (!initialized() && CurrentEngine() != nullptr) {
-        Initialize();
+    engine::Engine* running = engine::Engine::TryCurrent();
+    if (!running) {
+        return;
+    }
+    TimeManagerState& state = running->Service<TimeManagerState>();
+    state.perFrameMultiplier = value;
+    CreateMissingObjects(*running, state);
+}
+
+void TimeManager::ResetPerFrameMultiplier() {
+    if (TimeManagerState* state = State()) {
+        state->perFrameMultiplier = 1.0f;
     }
 }
 
 void TimeManager::Reset() {
-    s_Pause = false;
-    s_TimeScale = 1.0f;
-    s_PerFrameTimeScaleMultiplier = 1.0f;
-    Apply();
+    if (TimeManagerState* state = State()) {
+        state->pause = false;
+        state->timeScale = 1.0f;
+        state->perFrameMultiplier = 1.0f;
+        Apply();
+    }
 }
 
 bool TimeManager::initialized() {
-    return static_cast<bool>(PreObject()) && static_cast<bool>(PostObject());
+    const TimeManagerState* state = FindCurrentState<TimeManagerState>();
+    return state && state->preObject && state->postObject;
 }
 
 void TimeManager::Initialize() {
-    const float multiplier = s_PerFrameTimeScaleMultiplier;
-    const bool wasInitialized = initialized();
-    if (!wasInitialized) {
-        Reset();
-    }
-    if (CurrentEngine() == nullptr) {
+    engine::Engine* running = engine::Engine::TryCurrent();
+    if (!running || initialized()) {
         return;
     }
-    engine::World& world = CurrentWorld();
-    if (!PreObject()) {
-        engine::SceneObject& pre = world.CreateObject(std::string(k_PreObjectName));
-        pre.SetKeepOnLoad(true);
-        pre.AddComponent<TimeManagerPre>();
-        PreObject() = pre.handle();
-    }
-    if (!PostObject()) {
-        engine::SceneObject& post = world.CreateObject(std::string(k_PostObjectName));
-        post.SetKeepOnLoad(true);
-        post.AddComponent<TimeManagerPost>();
-        PostObject() = post.handle();
-    }
-    if (wasInitialized) {
-        s_PerFrameTimeScaleMultiplier = multiplier;
-    }
+    Reset();
+    CreateMissingObjects(*running, running->Service<TimeManagerState>());
 }
 
 // --- the hidden components ---------------------------------------------------------------------
 
-namespace {
-
-// Calls the Pre objects' step at the start of every frame, while an enabled one exists.
-class TimeManagerFrameStart final : public engine::EngineService {
-  public:
-    void OnFrameStart(engine::Engine&) override {
-        if (enabledPreObjects > 0) {
-            TimeManager::ResetPerFrameMultiplier();
-        }
-    }
-    int enabledPreObjects = 0;
-};
-
-}  // namespace
-
 void TimeManagerPre::OnEnable() {
     if (!m_Counted) {
-        ++engine::Engine::Current().Service<TimeManagerFrameStart>().enabledPreObjects;
+        ++engine::Engine::Current().Service<TimeManagerState>().enabledPreObjects;
         m_Counted = true;
     }
 }
 
 void TimeManagerPre::OnDisable() {
     if (m_Counted) {
-        if (engine::Engine* e = CurrentEngine()) {
-            if (auto* service = e->FindService<TimeManagerFrameStart>()) {
-                --service->enabledPreObjects;
-            }
+        if (auto* state = FindCurrentState<TimeManagerState>()) {
+            --state->enabledPreObjects;
         }
         m_Counted = false;
     }
@@ -129,8 +155,8 @@ void TimeManagerPost::OnEnable() {
 
 void TimeManagerPost::Unhook() {
     if (m_Hook != 0) {
-        if (engine::Engine* e = CurrentEngine()) {
-            e->RemoveEndOfFrameHook(m_Hook);
+        if (engine::Engine* running = engine::Engine::TryCurrent()) {
+            running->RemoveEndOfFrameHook(m_Hook);
         }
         m_Hook = 0;
     }

@@ -10,6 +10,9 @@
 // multiplier back to 1 at the start of every frame (before fixed steps and updates) and
 // "Zzz_TimeManagerPost" applies the scale after all of the frame's updates (an end-of-frame hook,
 // so after every LateUpdate). The engine uses the scale for the next frame's delta time.
+//
+// The values belong to the running engine: each engine starts unpaused at scale 1. Without a
+// running engine the setters do nothing and the getters give those defaults.
 
 #include <string_view>
 
@@ -23,18 +26,19 @@ class TimeManager {
     static constexpr std::string_view k_PostObjectName = "Zzz_TimeManagerPost";
 
     // 0 while paused, else the time scale.
-    static float timeScale() { return s_Pause ? 0.0f : s_TimeScale; }
+    static float timeScale();
     // Applies at once.
     static void SetTimeScale(float value);
-    static bool pause() { return s_Pause; }
+    static bool pause();
     // Applies at once.
     static void SetPause(bool value);
-    static float perFrameTimeScaleMultiplier() { return s_PerFrameTimeScaleMultiplier; }
-    // Lasts until the end of the current frame. Creates the hidden objects when missing.
+    static float perFrameTimeScaleMultiplier();
+    // Lasts until the end of the current frame. Creates the hidden objects when missing, keeping
+    // the pause, the scale and this multiplier as they are.
     static void SetPerFrameTimeScaleMultiplier(float value);
 
     // The Pre object's step: the multiplier back to 1.
-    static void ResetPerFrameMultiplier() { s_PerFrameTimeScaleMultiplier = 1.0f; }
+    static void ResetPerFrameMultiplier();
     // Unpause, scale 1, multiplier 1, apply.
     static void Reset();
     // Gives the engine its time scale now.
@@ -46,11 +50,6 @@ class TimeManager {
     // after they were destroyed). Called at application start by ApplicationEntry.
     static void Initialize();
     static bool initialized();
-
-  private:
-    static inline bool s_Pause = false;
-    static inline float s_TimeScale = 1.0f;
-    static inline float s_PerFrameTimeScaleMultiplier = 1.0f;
 };
 
 // On "Zzz_TimeManagerPre": resets the per-frame multiplier to 1 at the start of every frame

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "framework/EngineAccess.h"
+#include "framework/EngineState.h"
 #include "framework/scenes/Commandline.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -190,20 +191,31 @@ std::string SaveManagerNindendoSwitch::GetFilePath(std::string_view fileName) {
 
 // --- SaveManager -------------------------------------------------------------------------------
 
-std::unique_ptr<ISaveManager> SaveManager::s_Instance;
+namespace {
+
+// The running engine's chosen manager (`s_Instance`).
+struct SaveManagerState final : engine::EngineService {
+    std::unique_ptr<ISaveManager> instance;
+};
+
+}  // namespace
+
+ISaveManager* SaveManager::instance() {
+    const SaveManagerState* state = FindCurrentState<SaveManagerState>();
+    return state ? state->instance.get() : nullptr;
+}
 
 void SaveManager::Awake() {
+    std::unique_ptr<ISaveManager>& chosen =
+        engine::Engine::Current().Service<SaveManagerState>().instance;
     if (!Commandline::GetBool("-SaveManagerEnabled", true)) {
-        s_Instance = std::make_unique<SaveManagerNull>();
+        chosen = std::make_unique<SaveManagerNull>();
     }
-    if (!s_Instance) {
-        s_Instance = std::make_unique<SaveManagerStandalone>();
-    }
-    if (!s_Instance) {
-        s_Instance = std::make_unique<SaveManagerNull>();
+    if (!chosen) {
+        chosen = std::make_unique<SaveManagerStandalone>();
     }
     object().SetKeepOnLoad(true);
-    s_Instance->Initialize();
+    chosen->Initialize();
 }
 
 SaveManager& SaveManager::Create() {
@@ -212,22 +224,24 @@ SaveManager& SaveManager::Create() {
 }
 
 void SaveManager::Save(std::string_view fileName, std::span<const std::uint8_t> bytes) {
-    if (!s_Instance) {
+    ISaveManager* chosen = instance();
+    if (!chosen) {
         engine::Log::Error("SaveManager.Save(" + std::string(fileName) +
                            "): no SaveManager has been created; nothing is stored.");
         return;
     }
-    s_Instance->Save(fileName, bytes);
+    chosen->Save(fileName, bytes);
 }
 
 bool SaveManager::Load(std::string_view fileName, Bytes& data) {
-    if (!s_Instance) {
+    ISaveManager* chosen = instance();
+    if (!chosen) {
         engine::Log::Error("SaveManager.Load(" + std::string(fileName) +
                            "): no SaveManager has been created.");
         data.clear();
         return false;
     }
-    std::optional<Bytes> loaded = s_Instance->Load(fileName);
+    std::optional<Bytes> loaded = chosen->Load(fileName);
     if (!loaded) {
         data.clear();
         return false;

@@ -151,19 +151,13 @@ class SaveManager : public engine::Component {
     // exists it logs an error and returns false. Raises what the manager raises (SaveReadError).
     static bool Load(std::string_view fileName, Bytes& data);
 
-    // The chosen manager, or null before the first SaveManager was created.
-    static ISaveManager* instance() { return s_Instance.get(); }
+    // The running engine's chosen manager, or null before its first SaveManager was created.
+    static ISaveManager* instance();
     // Creates an object "SaveManager" with this component in the running engine's world.
     static SaveManager& Create();
 
-    // Tests only: forget the chosen manager.
-    static void ResetForTests() { s_Instance.reset(); }
-
   protected:
     void Awake() override;
-
-  private:
-    static std::unique_ptr<ISaveManager> s_Instance;
 };
 
 }  // namespace framework

@@ -1,9 +1,11 @@
 #include "framework/storage/Storage.h"
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "framework/EngineAccess.h"
+#include "framework/EngineState.h"
 #include "framework/storage/BinaryStream.h"
 #include "framework/text/TextUtility.h"
 #include "platform/Preferences.h"
@@ -12,34 +14,56 @@ namespace framework {
 
 using Type = Storage::Data::Entry::Type;
 
-std::unique_ptr<Storage::IData> Storage::s_Data;
-bool Storage::s_IsPassThrough = false;
-
 // --- the facade --------------------------------------------------------------------------------
 
-Storage::IData& Storage::data() {
-    if (!s_Data) {
-        s_Data = std::make_unique<Data>();
+namespace {
+
+// The running engine's store (`s_Data`, `s_IsPassThrough`).
+struct StorageState final : engine::EngineService {
+    std::unique_ptr<Storage::IData> data;
+    bool isPassThrough = false;
+};
+
+StorageState& State() {
+    if (StorageState* state = CurrentState<StorageState>()) {
+        return *state;
     }
-    return *s_Data;
+    throw std::logic_error("framework: the storage needs a running engine (engine::Engine)");
+}
+
+}  // namespace
+
+Storage::IData& Storage::data() {
+    StorageState& state = State();
+    if (!state.data) {
+        state.data = std::make_unique<Data>();
+    }
+    return *state.data;
+}
+
+bool Storage::isPassThrough() {
+    const StorageState* state = FindCurrentState<StorageState>();
+    return state && state->isPassThrough;
 }
 
 void Storage::SetPassThrough(bool value) {
+    StorageState& state = State();
     if (value) {
-        s_Data = std::make_unique<PassthroughData>();
+        state.data = std::make_unique<PassthroughData>();
     } else {
-        s_Data = std::make_unique<Data>();
+        state.data = std::make_unique<Data>();
     }
-    s_IsPassThrough = value;
+    state.isPassThrough = value;
 }
 
 void Storage::SetPassThrough(engine::Preferences& preferences) {
-    s_Data = std::make_unique<PassthroughData>(preferences);
-    s_IsPassThrough = true;
+    StorageState& state = State();
+    state.data = std::make_unique<PassthroughData>(preferences);
+    state.isPassThrough = true;
 }
 
 void Storage::DeleteAll() {
-    s_Data = std::make_unique<Data>();
+    State().data = std::make_unique<Data>();
 }
 
 // --- Storage::Data -----------------------------------------------------------------------------

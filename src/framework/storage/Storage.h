@@ -12,6 +12,7 @@
 // takes a default that it returns for a missing key or an entry of another kind; no conversion
 // is made between kinds.
 //
+// The store belongs to the running engine: each engine starts with an empty in-memory table.
 // Main thread only.
 
 #include <cstdint>
@@ -247,7 +248,7 @@ class Storage {
     static void DeleteKey(std::string_view key) { data().DeleteKey(key); }
 
     // True after pass-through was selected (also after a later DeleteAll).
-    static bool isPassThrough() { return s_IsPassThrough; }
+    static bool isPassThrough();
     // The backing store becomes a new PassthroughData (over the running engine's preferences)
     // when `value` is true, else a new, empty Data. Nothing is copied between the two.
     static void SetPassThrough(bool value);
@@ -257,11 +258,8 @@ class Storage {
     // the preference store is left untouched.
     static void DeleteAll();
 
+    // The running engine's store; raises std::logic_error without a running engine.
     static IData& data();
-
-  private:
-    static std::unique_ptr<IData> s_Data;
-    static bool s_IsPassThrough;
 };
 
 }  // namespace framework

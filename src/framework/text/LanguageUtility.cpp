@@ -1,6 +1,7 @@
 #include "framework/text/LanguageUtility.h"
 
 #include "framework/EngineAccess.h"
+#include "framework/EngineState.h"
 #include "framework/messaging/Messages.h"
 #include "framework/scenes/Commandline.h"
 #include "framework/scenes/PlatformUtility.h"
@@ -8,8 +9,15 @@
 
 namespace framework {
 
-LanguageId LanguageUtility::s_CachedSystemLanguage = LanguageId::None;
-LanguageId LanguageUtility::s_CachedGameLanguage = LanguageId::None;
+namespace {
+
+// The running engine's cached languages.
+struct LanguageState final : engine::EngineService {
+    LanguageId system = LanguageId::None;
+    LanguageId game = LanguageId::None;
+};
+
+}  // namespace
 
 std::string LanguageIdName(LanguageId id) {
     switch (id) {
@@ -127,43 +135,48 @@ std::string_view LanguageUtility::DeviceLanguageCode(engine::SystemLanguage lang
 }
 
 LanguageId LanguageUtility::systemLanguage() {
-    if (s_CachedSystemLanguage == LanguageId::None) {
-        std::string code;
-        if (PlatformUtility::platform() != PlatformCode::Switch) {
-            const engine::Device* device = CurrentDevice();
-            code = std::string(DeviceLanguageCode(device ? device->systemLanguage()
-                                                         : engine::SystemLanguage::English));
-        }
-        if (Commandline::Exists("-Language")) {
-            code = Commandline::GetString("-Language", code);
-        }
-        if (code.empty()) {
-            code = "en-us";
-        }
-        code = text::ToLowerAscii(text::Trim(code));
-        s_CachedSystemLanguage = CodeToLanguageId(code);
+    LanguageState* state = CurrentState<LanguageState>();
+    if (state && state->system != LanguageId::None) {
+        return state->system;
     }
-    return s_CachedSystemLanguage;
+    std::string code;
+    if (PlatformUtility::platform() != PlatformCode::Switch) {
+        const engine::Device* device = CurrentDevice();
+        code = std::string(DeviceLanguageCode(device ? device->systemLanguage()
+                                                     : engine::SystemLanguage::English));
+    }
+    if (Commandline::Exists("-Language")) {
+        code = Commandline::GetString("-Language", code);
+    }
+    if (code.empty()) {
+        code = "en-us";
+    }
+    code = text::ToLowerAscii(text::Trim(code));
+    const LanguageId language = CodeToLanguageId(code);
+    if (state) {
+        state->system = language;
+    }
+    return language;
 }
 
 LanguageId LanguageUtility::gameLanguage() {
-    if (s_CachedGameLanguage == LanguageId::None) {
-        s_CachedGameLanguage = systemLanguage();
+    LanguageState* state = CurrentState<LanguageState>();
+    if (!state) {
+        return systemLanguage();
     }
-    return s_CachedGameLanguage;
+    if (state->game == LanguageId::None) {
+        state->game = systemLanguage();
+    }
+    return state->game;
 }
 
 void LanguageUtility::SetGameLanguage(LanguageId value) {
-    if (value == gameLanguage()) {
+    LanguageState* state = CurrentState<LanguageState>();
+    if (!state || value == gameLanguage()) {
         return;
     }
-    s_CachedGameLanguage = value;
+    state->game = value;
     Message::Send(LanguageChangedMessage{});
-}
-
-void LanguageUtility::ResetCacheForTests() {
-    s_CachedSystemLanguage = LanguageId::None;
-    s_CachedGameLanguage = LanguageId::None;
 }
 
 }  // namespace framework

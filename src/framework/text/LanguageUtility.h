@@ -1,7 +1,8 @@
 #pragma once
 
 // The framework's game language: derived from the device language unless set; each
-// change is announced with LanguageChangedMessage.
+// change is announced with LanguageChangedMessage. Both languages are remembered per running
+// engine; without one the game language reads as the device language and cannot be set.
 
 #include <array>
 #include <string>
@@ -65,13 +66,6 @@ class LanguageUtility {
 
     // The ISO code this build derives from an engine device language ("" when it has none).
     static std::string_view DeviceLanguageCode(engine::SystemLanguage language);
-
-    // Tests only: forget the cached system and game languages.
-    static void ResetCacheForTests();
-
-  private:
-    static LanguageId s_CachedSystemLanguage;
-    static LanguageId s_CachedGameLanguage;
 };
 
 }  // namespace framework

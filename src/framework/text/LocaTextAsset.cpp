@@ -1,9 +1,29 @@
 #include "framework/text/LocaTextAsset.h"
 
+#include "framework/EngineState.h"
 #include "framework/scenes/PlatformUtility.h"
 #include "framework/text/TextUtility.h"
 
 namespace framework {
+
+namespace {
+
+struct LocaTextState final : engine::EngineService {
+    bool showIdentifier = false;
+};
+
+}  // namespace
+
+bool LocaTextAsset::showIdentifier() {
+    const LocaTextState* state = FindCurrentState<LocaTextState>();
+    return state && state->showIdentifier;
+}
+
+void LocaTextAsset::SetShowIdentifier(bool value) {
+    if (LocaTextState* state = CurrentState<LocaTextState>()) {
+        state->showIdentifier = value;
+    }
+}
 
 const std::string& LocaTextAsset::BaseText(LanguageId language) const {
     if (m_AllUseEnglish) {
@@ -46,7 +66,7 @@ std::string LocaTextAsset::Resolve(const LocaTextAsset* asset, LanguageId langua
     if (asset == nullptr) {
         return "<null>";
     }
-    if (s_ShowIdentifier) {
+    if (showIdentifier()) {
         return asset->m_Name;
     }
     if (asset->m_Empty) {

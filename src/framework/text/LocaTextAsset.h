@@ -34,8 +34,10 @@ class LocaTextAsset {
     // The asset's text in `language`.
     static std::string GetString(const LocaTextAsset* asset, LanguageId language);
 
-    // When set, every request returns the asset's name instead of its text.
-    static inline bool s_ShowIdentifier = false;
+    // When set (in the running engine), every request returns the asset's name instead of its
+    // text.
+    static bool showIdentifier();
+    static void SetShowIdentifier(bool value);
 
     const std::string& name() const { return m_Name; }
     void SetName(std::string name) { m_Name = std::move(name); }
