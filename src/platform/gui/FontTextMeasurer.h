@@ -6,8 +6,10 @@ namespace engine {
 
 class FontLibrary;
 
-// Real font metrics for GUI layout, from the engine's font library (the same fonts the window
-// backend draws with). The library must outlive the measurer; both belong to one engine.
+// Real font metrics for GUI layout, from the engine's font library: a line is measured in the face
+// the library chooses for its text (FontLibrary::ForText), a line height is that of the named face
+// or, for the empty name, of the language's text face. The library must outlive the measurer;
+// both belong to one engine.
 class FontTextMeasurer final : public TextMeasurer {
   public:
     explicit FontTextMeasurer(FontLibrary& fonts) : fonts_(fonts) {}
