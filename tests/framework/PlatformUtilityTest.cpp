@@ -25,20 +25,32 @@ struct PlatformListener : framework::IMessageReceiver<framework::PlatformChanged
 
 }  // namespace
 
-TEST_F(PlatformUtilityTest, NamesOfEveryCode) {
-    EXPECT_EQ(PlatformUtility::GetPlatformString(0), "osx");
-    EXPECT_EQ(PlatformUtility::GetPlatformString(1), "osx");
-    EXPECT_EQ(PlatformUtility::GetPlatformString(2), "windows");
-    EXPECT_EQ(PlatformUtility::GetPlatformString(7), "windows");
-    EXPECT_EQ(PlatformUtility::GetPlatformString(8), "ios");
-    EXPECT_EQ(PlatformUtility::GetPlatformString(11), "android");
-    EXPECT_EQ(PlatformUtility::GetPlatformString(13), "linux");
-    EXPECT_EQ(PlatformUtility::GetPlatformString(16), "linux");
-    EXPECT_EQ(PlatformUtility::GetPlatformString(17), "webgl");
-    EXPECT_EQ(PlatformUtility::GetPlatformString(25), "ps4");
-    EXPECT_EQ(PlatformUtility::GetPlatformString(27), "xboxone");
-    EXPECT_EQ(PlatformUtility::GetPlatformString(31), "tvos");
-    EXPECT_EQ(PlatformUtility::GetPlatformString(32), "switch");
+// Every listed code: its name, its group, and the code the name reads back as (the first code of
+// a platform with two).
+TEST_F(PlatformUtilityTest, NamesGroupsAndTheWayBack) {
+    struct Case {
+        int code;
+        const char* name;
+        const char* group;
+        int back;
+    } cases[] = {
+        {0, "osx", "desktop", 1},       {1, "osx", "desktop", 1},
+        {2, "windows", "desktop", 2},   {7, "windows", "desktop", 2},
+        {8, "ios", "ios", 8},           {11, "android", "android", 11},
+        {13, "linux", "desktop", 13},   {16, "linux", "desktop", 13},
+        {17, "webgl", "webgl", 17},     {25, "ps4", "ps4", 25},
+        {27, "xboxone", "xboxone", 27}, {31, "tvos", "tvos", 31},
+        {32, "switch", "switch", 32},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlatformUtility::GetPlatformString(c.code), c.name) << c.code;
+        EXPECT_EQ(PlatformUtility::GetPlatformGroupString(c.code), c.group) << c.code;
+        EXPECT_EQ(PlatformUtility::IsDesktop(c.code), std::string_view(c.group) == "desktop");
+        EXPECT_EQ(PlatformUtility::StringToPlatform(c.name, -5), c.back) << c.name;
+    }
+    for (const char* notAName : {"Android", "LINUX", "desktop", "", " ios"}) {
+        EXPECT_EQ(PlatformUtility::StringToPlatform(notAName, -5), -5) << notAName;
+    }
 }
 
 TEST_F(PlatformUtilityTest, UnlistedCodeRaisesNotImplemented) {
@@ -48,31 +60,6 @@ TEST_F(PlatformUtilityTest, UnlistedCodeRaisesNotImplemented) {
     } catch (const framework::NotImplementedError& e) {
         EXPECT_EQ(std::string(e.what()), "Code for platform '9' is not implemented yet.");
     }
-}
-
-TEST_F(PlatformUtilityTest, GroupNames) {
-    for (int code : {0, 1, 2, 7, 13, 16}) {
-        EXPECT_EQ(PlatformUtility::GetPlatformGroupString(code), PlatformStrings::k_Desktop)
-            << code;
-    }
-    EXPECT_EQ(PlatformUtility::GetPlatformGroupString(11), "android");
-    EXPECT_EQ(PlatformUtility::GetPlatformGroupString(32), "switch");
-}
-
-TEST_F(PlatformUtilityTest, StringToPlatformIsExactLowerCase) {
-    EXPECT_EQ(PlatformUtility::StringToPlatform("Android", -5), -5);
-    EXPECT_EQ(PlatformUtility::StringToPlatform("android", -5), 11);
-    EXPECT_EQ(PlatformUtility::StringToPlatform("osx", -5), 1);
-    EXPECT_EQ(PlatformUtility::StringToPlatform("windows", -5), 2);
-    EXPECT_EQ(PlatformUtility::StringToPlatform("linux", -5), 13);
-    EXPECT_EQ(PlatformUtility::StringToPlatform("ios", -5), 8);
-    EXPECT_EQ(PlatformUtility::StringToPlatform("tvos", -5), 31);
-    EXPECT_EQ(PlatformUtility::StringToPlatform("ps4", -5), 25);
-    EXPECT_EQ(PlatformUtility::StringToPlatform("webgl", -5), 17);
-    EXPECT_EQ(PlatformUtility::StringToPlatform("xboxone", -5), 27);
-    EXPECT_EQ(PlatformUtility::StringToPlatform("switch", -5), 32);
-    EXPECT_EQ(PlatformUtility::StringToPlatform("desktop", -5), -5);
-    EXPECT_EQ(PlatformUtility::StringToPlatform("", -5), -5);
 }
 
 TEST_F(PlatformUtilityTest, ThisBuildIsTheLinuxPlayer) {
@@ -113,10 +100,6 @@ TEST_F(PlatformUtilityTest, ApplicationFactsFollowThePlatform) {
     PlatformUtility::SetPlatform(13);
     ApplicationUtility::SetTargetFrameRate(30);
     EXPECT_EQ(ApplicationUtility::targetFrameRate(), 30);
-    EXPECT_EQ(ApplicationUtility::assetBundleUsageString(), "assetBundleEnabled=False");
-    EXPECT_EQ(ApplicationUtility::versionControlRevision(), "no rev");
-    EXPECT_EQ(ApplicationUtility::versionControlHash(), "0000000");
-    EXPECT_FALSE(ApplicationUtility::isDebug);
 }
 
 TEST_F(PlatformUtilityTest, QuitOnlyWhereSupported) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cctype>
+#include <csignal>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -127,9 +132,47 @@ TEST_F(SaveManagerTest, SavingReplacesTheFileWithoutLeftovers) {
     EXPECT_EQ(files, 1);  // no temporary file is left behind
 }
 
+namespace {
+
+// Files may not grow past `bytes` while it lives (a write beyond fails with EFBIG instead of
+// raising SIGXFSZ); works for every user, root included.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_Old);
+        m_OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_Old;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_Old);
+        std::signal(SIGXFSZ, m_OldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit m_Old{};
+    void (*m_OldHandler)(int) = SIG_DFL;
+};
+
+}  // namespace
+
 TEST_F(SaveManagerTest, WriteErrorsReachTheCallerAndKeepTheOldFile) {
-    SaveManagerStandalone manager(dir.path() / "missing-folder" / "deeper");
-    EXPECT_THROW(manager.Save("slot", Bytes{1}), SaveWriteError);
+    SaveManagerStandalone manager(dir.path());
+    manager.Save("slot", Bytes{1, 2, 3});
+    {
+        const FileSizeLimit limit(1000);  // the next 65536-byte image cannot be written
+        EXPECT_THROW(manager.Save("slot", Bytes{9}), SaveWriteError);
+    }
+    EXPECT_EQ(manager.Load("slot"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);  // and no temporary file is left behind
+
+    SaveManagerStandalone nowhere(dir.path() / "missing-folder" / "deeper");
+    EXPECT_THROW(nowhere.Save("slot", Bytes{1}), SaveWriteError);
 }
 
 TEST_F(SaveManagerTest, StorageBlobThroughTheStandaloneManager) {
@@ -160,6 +203,27 @@ TEST_F(SaveManagerTest, PreferencesStoreUpperCaseHex) {
     EXPECT_FALSE(manager.Load("none").has_value());
     prefs.SetString("lower", "0aff");
     EXPECT_EQ(manager.Load("lower"), (Bytes{0x0A, 0xFF}));
+}
+
+TEST_F(SaveManagerTest, PreferencesRoundTripEveryByteValue) {
+    engine::Preferences prefs;
+    SaveManagerPreferences manager(prefs);
+    Bytes all(256);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i] = static_cast<std::uint8_t>(i);
+    }
+    manager.Save("all", all);
+    const std::string text = prefs.GetString("all");
+    ASSERT_EQ(text.size(), 512u);
+    EXPECT_EQ(text.substr(0, 8), "00010203");
+    EXPECT_EQ(text.substr(2 * 0x9A, 4), "9A9B");
+    EXPECT_EQ(manager.Load("all"), all);
+    std::string lower = text;
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    prefs.SetString("lower", lower);
+    EXPECT_EQ(manager.Load("lower"), all);
 }
 
 TEST_F(SaveManagerTest, PreferencesBadTextIsAReadError) {
