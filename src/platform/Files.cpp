@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include "platform/DataPaths.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,26 +20,66 @@ bool Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(path, ec);
 }
 
-ReadResult ReadAll(const std::filesystem::path& path) {
+ReadResult ReadAll(const std::filesystem::path& path, std::size_t maxBytes) {
     ReadResult r;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        r.error = "cannot open '" + path.string() + "'" + (Exists(path) ? "" : " (no such file)");
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        r.error = "cannot open '" + path.string() + "' (no such file)";
         return r;
     }
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
+    if (std::filesystem::is_directory(status)) {
         r.error = "'" + path.string() + "' is a folder";
         return r;
     }
-    r.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!std::filesystem::is_regular_file(status)) {
+        r.error = "'" + path.string() + "' is not a regular file";
+        return r;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        r.error = "cannot open '" + path.string() + "'";
+        return r;
+    }
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > maxBytes) {
+        r.error =
+            "'" + path.string() + "' is larger than " + std::to_string(maxBytes >> 20) + " MiB";
+        return r;
+    }
+    // Read in pieces up to the limit: the size may change while the file is read.
+    std::string data;
+    if (!ec)
+        data.reserve(static_cast<std::size_t>(size));
+    char buffer[64 * 1024];
+    while (in) {
+        in.read(buffer, sizeof buffer);
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (data.size() + got > maxBytes) {
+            r.error =
+                "'" + path.string() + "' is larger than " + std::to_string(maxBytes >> 20) + " MiB";
+            return r;
+        }
+        data.append(buffer, got);
+    }
     if (in.bad()) {
-        r.data.clear();
         r.error = "error while reading '" + path.string() + "'";
         return r;
     }
+    r.data = std::move(data);
     r.ok = true;
     return r;
+}
+
+Result<std::string> ReadDataFile(const std::filesystem::path& dataDir, std::string_view relative,
+                                 std::size_t maxBytes) {
+    auto path = ResolveDataPath(dataDir, relative);
+    if (!path)
+        return path.error();
+    ReadResult r = ReadAll(*path, maxBytes);
+    if (!r)
+        return Error{r.error};
+    return std::move(r.data);
 }
 
 bool CreateFolders(const std::filesystem::path& path) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Result.h"
+
 namespace engine {
 
 // The outcome of reading a file: the bytes, or why there are none.
@@ -21,8 +23,16 @@ struct ReadResult {
 // looked up by name below the data folder's "resources".
 namespace files {
 
+// The most any one read takes in: larger files are refused, so a damaged or hostile file (or a
+// device such as /dev/zero) cannot exhaust memory.
+inline constexpr std::size_t kReadLimit = std::size_t{64} << 20;
+
 bool Exists(const std::filesystem::path& path);
-ReadResult ReadAll(const std::filesystem::path& path);
+// The bytes of a regular file of at most `maxBytes`.
+ReadResult ReadAll(const std::filesystem::path& path, std::size_t maxBytes = kReadLimit);
+// A file of the game data named by a path relative to `dataDir` (see ResolveDataPath).
+Result<std::string> ReadDataFile(const std::filesystem::path& dataDir, std::string_view relative,
+                                 std::size_t maxBytes = kReadLimit);
 // Creates the folder and its parents; true when it exists afterwards.
 bool CreateFolders(const std::filesystem::path& path);
 

@@ -6,6 +6,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Files.h"
+#include "platform/JsonFieldReader.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 
@@ -16,28 +17,6 @@ using Json = nlohmann::json;
 namespace {
 
 constexpr int kMaxTemplateDepth = 16;
-
-std::string KindOf(const Json& j) {
-    switch (j.type()) {
-        case Json::value_t::null:
-            return "null";
-        case Json::value_t::boolean:
-            return "a boolean";
-        case Json::value_t::number_integer:
-        case Json::value_t::number_unsigned:
-            return "an integer";
-        case Json::value_t::number_float:
-            return "a number";
-        case Json::value_t::string:
-            return "a string";
-        case Json::value_t::array:
-            return "an array";
-        case Json::value_t::object:
-            return "an object";
-        default:
-            return "something else";
-    }
-}
 
 struct TransformFields {
     Vec3 position{0, 0, 0};
@@ -51,277 +30,22 @@ struct TransformFields {
     }
 };
 
-// A JSON number that is a whole number within int's range (1.0 counts, 1.5 does not).
-bool ToInt(const Json& j, int& out) {
-    if (j.is_number_unsigned()) {
-        if (j.get<unsigned long long>() > static_cast<unsigned long long>(INT32_MAX))
-            return false;
-        out = static_cast<int>(j.get<unsigned long long>());
-        return true;
-    }
-    if (j.is_number_integer()) {
-        const long long v = j.get<long long>();
-        if (v < INT32_MIN || v > INT32_MAX)
-            return false;
-        out = static_cast<int>(v);
-        return true;
-    }
-    if (j.is_number_float()) {
-        const double d = j.get<double>();
-        if (!(d >= INT32_MIN && d <= INT32_MAX) || d != static_cast<double>(static_cast<int>(d)))
-            return false;
-        out = static_cast<int>(d);
-        return true;
-    }
-    return false;
+// One file load: the reading context plus the roots whose references resolve at its end.
+struct LoadContext : JsonReadContext {
+    LoadContext(std::string fileName, std::filesystem::path data)
+        : JsonReadContext{std::move(fileName), std::move(data), {}, 0, {}} {}
+    std::vector<SceneObject*> roots;
+};
+
+using Reader = JsonFieldReader<Json>;
+
+std::string KindOf(const Json& j) {
+    return JsonKindOf(j);
 }
 
-// What one file load is doing: its name, its errors, the references to resolve at its end.
-struct LoadContext {
-    std::string file;
-    std::filesystem::path dataDir;
-    std::vector<SceneObject*> roots;
-    struct PendingRef {
-        ObjectRef* ref;
-        std::string jsonPath;
-    };
-    std::vector<PendingRef> refs;
-    int errors = 0;
-
-    void Error(const std::string& jsonPath, const std::string& reason) {
-        ++errors;
-        Log::Error(file + ": " + (jsonPath.empty() ? "/" : jsonPath) + ": " + reason);
-    }
-};
-
-// Reads a component's fields from its JSON object; reports wrong kinds and unknown fields.
-class JsonFieldReader final : public FieldVisitor {
-  public:
-    JsonFieldReader(LoadContext& ctx, const Json& record, std::string path) : ctx_(ctx) {
-        Push(&record, std::move(path));
-    }
-
-    // Fields in the record that no Visit asked for.
-    void ReportUnknown(const std::set<std::string>& reserved) {
-        Frame& f = frames_.back();
-        if (!f.json->is_object())
-            return;
-        for (const auto& [key, _] : f.json->items())
-            if (!f.seen.count(key) && !reserved.count(key))
-                ctx_.Error(f.path + "/" + key, "unknown field '" + key + "'");
-    }
-
-    void Visit(std::string_view n, bool& v) override {
-        if (const Json* j = Get(n)) {
-            if (j->is_boolean())
-                v = j->get<bool>();
-            else
-                Wrong(n, *j, "a boolean");
-        }
-    }
-    void Visit(std::string_view n, int& v) override {
-        if (const Json* j = Get(n)) {
-            if (!ToInt(*j, v))
-                Wrong(n, *j, "an integer");
-        }
-    }
-    void Visit(std::string_view n, float& v) override {
-        if (const Json* j = Get(n)) {
-            if (j->is_number())
-                v = j->get<float>();
-            else
-                Wrong(n, *j, "a number");
-        }
-    }
-    void Visit(std::string_view n, double& v) override {
-        if (const Json* j = Get(n)) {
-            if (j->is_number())
-                v = j->get<double>();
-            else
-                Wrong(n, *j, "a number");
-        }
-    }
-    void Visit(std::string_view n, std::string& v) override {
-        if (const Json* j = Get(n)) {
-            if (j->is_string())
-                v = j->get<std::string>();
-            else
-                Wrong(n, *j, "a string");
-        }
-    }
-    void Visit(std::string_view n, Vec2& v) override { Floats(n, &v.x, 2); }
-    void Visit(std::string_view n, Vec3& v) override { Floats(n, &v.x, 3); }
-    void Visit(std::string_view n, Vec4& v) override { Floats(n, &v.x, 4); }
-    void Visit(std::string_view n, Quat& v) override {
-        Vec3 euler = EulerFromQuat(v);
-        if (Floats(n, &euler.x, 3))
-            v = QuatFromEuler(euler);
-    }
-    void Visit(std::string_view n, Color& v) override {
-        const Json* j = Get(n);
-        if (!j)
-            return;
-        if (j->is_array() && (j->size() == 3 || j->size() == 4)) {
-            float c[4] = {v.r, v.g, v.b, 1.0f};
-            for (std::size_t i = 0; i < j->size(); ++i) {
-                if (!(*j)[i].is_number())
-                    return Wrong(n, *j, "a colour [r, g, b] or [r, g, b, a]");
-                c[i] = (*j)[i].get<float>();
-            }
-            v = {c[0], c[1], c[2], c[3]};
-        } else {
-            Wrong(n, *j, "a colour [r, g, b] or [r, g, b, a]");
-        }
-    }
-    void Visit(std::string_view n, Rect& v) override {
-        float r[4] = {v.x, v.y, v.width, v.height};
-        if (Floats(n, r, 4))
-            v = {r[0], r[1], r[2], r[3]};
-    }
-    void Visit(std::string_view n, AssetPath& v) override {
-        std::string s = v.path;
-        Visit(n, s);
-        if (s == v.path)
-            return;
-        if (!s.empty() && !files::Exists(ctx_.dataDir / s)) {
-            ctx_.Error(PathOf(n), "missing file '" + s + "'");
-            return;
-        }
-        v.path = s;
-    }
-    void Visit(std::string_view n, TemplateRef& v) override {
-        std::string s = v.path;
-        Visit(n, s);
-        if (s == v.path)
-            return;
-        if (!s.empty() && !files::Exists(ctx_.dataDir / s)) {
-            ctx_.Error(PathOf(n), "missing template '" + s + "'");
-            return;
-        }
-        v.path = s;
-    }
-    void Visit(std::string_view n, ObjectRef& v) override {
-        const Json* j = Get(n);
-        if (!j)
-            return;
-        if (j->is_null())
-            return;
-        if (!j->is_string())
-            return Wrong(n, *j, "an object path");
-        v.path = j->get<std::string>();
-        v.target.reset();
-        if (!v.path.empty())
-            ctx_.refs.push_back({&v, PathOf(n)});
-    }
-    void VisitEnum(std::string_view n, int& v, const std::string_view* names,
-                   std::size_t count) override {
-        const Json* j = Get(n);
-        if (!j)
-            return;
-        if (j->is_string()) {
-            const std::string s = j->get<std::string>();
-            for (std::size_t i = 0; i < count; ++i)
-                if (names[i] == s) {
-                    v = static_cast<int>(i);
-                    return;
-                }
-            ctx_.Error(PathOf(n), "unknown value '" + s + "'");
-        } else if (!ToInt(*j, v)) {
-            Wrong(n, *j, "a name or an integer");
-        }
-    }
-
-    bool BeginRecord(std::string_view n) override {
-        const Json* j = Get(n);
-        if (!j)
-            return false;
-        if (!j->is_object()) {
-            Wrong(n, *j, "an object");
-            return false;
-        }
-        Push(j, PathOf(n));
-        return true;
-    }
-    void EndRecord() override {
-        ReportUnknown({});
-        frames_.pop_back();
-    }
-    bool BeginArray(std::string_view n, std::size_t& size) override {
-        const Json* j = Get(n);
-        if (!j)
-            return false;
-        if (!j->is_array()) {
-            Wrong(n, *j, "an array");
-            return false;
-        }
-        size = j->size();
-        Push(j, PathOf(n));
-        return true;
-    }
-    void BeginElement(std::size_t index) override {
-        Frame& f = frames_.back();
-        element_ = &(*f.json)[index];
-        elementPath_ = f.path + "/" + std::to_string(index);
-        // Records inside arrays are reached through Get("") below.
-    }
-    void EndElement() override { element_ = nullptr; }
-    void EndArray() override { frames_.pop_back(); }
-
-  private:
-    struct Frame {
-        const Json* json;
-        std::string path;
-        std::set<std::string> seen;
-    };
-
-    void Push(const Json* j, std::string path) { frames_.push_back({j, std::move(path), {}}); }
-
-    // The JSON value for field `n` of the current record, or the current array element.
-    const Json* Get(std::string_view n) {
-        if (n.empty()) {
-            const Json* e = element_;
-            if (e) {
-                currentPath_ = elementPath_;
-                element_ = nullptr;  // a record element pushes its own frame
-            }
-            return e;
-        }
-        Frame& f = frames_.back();
-        currentPath_ = f.path + "/" + std::string(n);
-        f.seen.insert(std::string(n));
-        if (!f.json->is_object())
-            return nullptr;
-        auto it = f.json->find(n);
-        return it == f.json->end() ? nullptr : &*it;
-    }
-    std::string PathOf(std::string_view) const { return currentPath_; }
-    void Wrong(std::string_view n, const Json& j, const std::string& expected) {
-        ctx_.Error(PathOf(n), "expected " + expected + ", got " + KindOf(j));
-    }
-    bool Floats(std::string_view n, float* out, std::size_t count) {
-        const Json* j = Get(n);
-        if (!j)
-            return false;
-        if (!j->is_array() || j->size() != count) {
-            Wrong(n, *j, "an array of " + std::to_string(count) + " numbers");
-            return false;
-        }
-        for (std::size_t i = 0; i < count; ++i)
-            if (!(*j)[i].is_number()) {
-                Wrong(n, *j, "an array of " + std::to_string(count) + " numbers");
-                return false;
-            }
-        for (std::size_t i = 0; i < count; ++i)
-            out[i] = (*j)[i].get<float>();
-        return true;
-    }
-
-    LoadContext& ctx_;
-    std::vector<Frame> frames_;
-    const Json* element_ = nullptr;
-    std::string elementPath_;
-    std::string currentPath_;
-};
+bool ToInt(const Json& j, int& out) {
+    return JsonToInt(j, out);
+}
 
 }  // namespace
 
@@ -339,12 +63,12 @@ struct ObjectLoader::Impl {
                                       std::string& error) {
         if (auto it = cache.find(path); it != cache.end())
             return it->second;
-        ReadResult file = files::ReadAll(dataDir / path);
+        auto file = files::ReadDataFile(dataDir, path);
         if (!file) {
-            error = "cannot read file: " + file.error;
+            error = "cannot read file: " + file.error().message;
             return nullptr;
         }
-        auto parsed = ParseText(file.data, error);
+        auto parsed = ParseText(*file, error);
         if (parsed)
             cache.emplace(std::string(path), parsed);
         return parsed;
@@ -368,7 +92,7 @@ struct ObjectLoader::Impl {
         fields.position = o.transform().localPosition();
         fields.rotation = o.transform().localRotation();
         fields.scale = o.transform().localScale();
-        JsonFieldReader reader(ctx, t, path);
+        Reader reader(ctx, t, path);
         fields.Fields(reader);
         reader.ReportUnknown({});
         o.transform().SetLocalPosition(fields.position);
@@ -468,7 +192,7 @@ struct ObjectLoader::Impl {
             ctx.Error(path + "/type", "unknown component type '" + typeName + "'");
             return;
         }
-        JsonFieldReader reader(ctx, j, path);
+        Reader reader(ctx, j, path);
         c->VisitFields(reader);
         reader.ReportUnknown({"type", "enabled"});
         bool enabled = true;
@@ -525,7 +249,7 @@ struct ObjectLoader::Impl {
             return nullptr;
         }
         ++depth;
-        LoadContext ctx{std::string(file), dataDir, {}, {}, 0};
+        LoadContext ctx(std::string(file), dataDir);
         SceneObject* o = Build(ctx, dataDir, *json, "", parent);
         if (o)
             ctx.roots.push_back(o);
@@ -553,7 +277,7 @@ bool ObjectLoader::TemplateExists(std::string_view templatePath) {
 
 SceneObject* ObjectLoader::Instantiate(std::string_view templatePath, SceneObject* parent) {
     World::ConstructionScope scope(impl_->world);
-    LoadContext ctx{std::string(templatePath), dataDir_, {}, {}, 0};
+    LoadContext ctx(std::string(templatePath), dataDir_);
     SceneObject* o = impl_->InstantiateFile(dataDir_, templatePath, parent, ctx, "");
     if (o)
         scope.WakeOnExit(*o);
@@ -563,7 +287,7 @@ SceneObject* ObjectLoader::Instantiate(std::string_view templatePath, SceneObjec
 SceneObject* ObjectLoader::Instantiate(std::string_view templatePath, Vec3 position, Quat rotation,
                                        SceneObject* parent) {
     World::ConstructionScope scope(impl_->world);
-    LoadContext ctx{std::string(templatePath), dataDir_, {}, {}, 0};
+    LoadContext ctx(std::string(templatePath), dataDir_);
     SceneObject* o = impl_->InstantiateFile(dataDir_, templatePath, parent, ctx, "");
     if (o) {
         o->transform().SetPosition(position);
@@ -582,7 +306,7 @@ SceneObject* ObjectLoader::InstantiateText(std::string_view json, std::string_vi
         return nullptr;
     }
     World::ConstructionScope scope(impl_->world);
-    LoadContext ctx{std::string(label), dataDir_, {}, {}, 0};
+    LoadContext ctx(std::string(label), dataDir_);
     SceneObject* o = impl_->Build(ctx, dataDir_, *parsed, "", parent);
     if (o) {
         ctx.roots.push_back(o);
@@ -601,7 +325,7 @@ std::optional<std::vector<SceneObject*>> ObjectLoader::LoadScene(std::string_vie
         Log::Error(std::string(scenePath) + ": /: " + error);
         return std::nullopt;
     }
-    LoadContext ctx{std::string(scenePath), dataDir_, {}, {}, 0};
+    LoadContext ctx(std::string(scenePath), dataDir_);
     const Json* objects = nullptr;
     if (json->is_object()) {
         auto it = json->find("objects");

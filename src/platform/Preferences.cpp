@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Files.h"
+#include "platform/JsonFields.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -10,6 +11,31 @@ namespace engine {
 using Json = nlohmann::json;
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {}
+
+namespace {
+
+// One stored value with its kind, so that an int stays an int: {"type": "int", "value": 3}.
+struct StoredValue {
+    std::string type;
+    int intValue = 0;
+    float floatValue = 0;
+    std::string stringValue;
+    void Fields(FieldVisitor& v) {
+        v.Require("type");
+        v("type", type);
+        v.Require("value");
+        if (type == "int")
+            v("value", intValue);
+        else if (type == "float")
+            v("value", floatValue);
+        else if (type == "string")
+            v("value", stringValue);
+        else if (v.Has("type"))
+            v.Fail("type", "expected \"int\", \"float\" or \"string\"");
+    }
+};
+
+}  // namespace
 
 void Preferences::Load() {
     values_.clear();
@@ -26,30 +52,37 @@ void Preferences::Load() {
     };
     if (!r)
         return broken(r.error);
-    Json j;
-    try {
-        j = Json::parse(r.data);
-    } catch (const Json::exception& e) {
-        return broken(e.what());
-    }
-    if (!j.is_object())
-        return broken("not a JSON object");
-    for (const auto& [key, entry] : j.items()) {
-        // Each value is stored with its kind so that an int stays an int.
-        if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) {
-            Log::Warning("Preferences: ignoring malformed entry '" + key + "'");
-            continue;
+    // Each entry is read on its own: a damaged one is reported and left out, the others stay.
+    std::map<std::string, StoredValue> entries;
+    bool isObject = false;
+    JsonReadContext context{file_.filename().string(), {}, {}, 0, {}};
+    (void)ReadJsonText(r.data, context, [&](FieldVisitor& v) {
+        isObject = true;
+        std::vector<std::string> keys;
+        if (!v.BeginMap("", keys))
+            return;
+        for (const std::string& key : keys) {
+            const int before = context.errors;
+            StoredValue value;
+            v.BeginEntry(key);
+            v("", value);
+            v.EndEntry();
+            if (context.errors == before)
+                entries.emplace(key, std::move(value));
+            else
+                Log::Warning("Preferences: ignoring malformed entry '" + key + "'");
         }
-        const Json& type = entry["type"];
-        const Json& value = entry["value"];
-        if (type == "int" && value.is_number_integer())
-            values_[key] = value.get<int>();
-        else if (type == "float" && value.is_number())
-            values_[key] = value.get<float>();
-        else if (type == "string" && value.is_string())
-            values_[key] = value.get<std::string>();
+        v.EndMap();
+    });
+    if (!isObject)
+        return broken(context.firstError);
+    for (auto& [key, entry] : entries) {
+        if (entry.type == "int")
+            values_[key] = entry.intValue;
+        else if (entry.type == "float")
+            values_[key] = entry.floatValue;
         else
-            Log::Warning("Preferences: ignoring malformed entry '" + key + "'");
+            values_[key] = std::move(entry.stringValue);
     }
 }
 

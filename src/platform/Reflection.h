@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -49,6 +50,11 @@ template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 
 template <class T>
+struct IsStringMap : std::false_type {};
+template <class T, class C, class A>
+struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
+
+template <class T>
 concept ObjectRefWrapper = requires(T& t) {
     { t.object } -> std::same_as<ObjectRef&>;
 };
@@ -92,6 +98,35 @@ class FieldVisitor {
     virtual void EndElement() = 0;
     virtual void EndArray() = 0;
 
+    // A record whose field names are data (a map by name). `keys` holds the names there are;
+    // readers replace it with the names they find. Visitors without maps skip them.
+    virtual bool BeginMap(std::string_view name, std::vector<std::string>& keys) {
+        (void)name;
+        (void)keys;
+        return false;
+    }
+    virtual void BeginEntry(std::string_view key) { (void)key; }
+    virtual void EndEntry() {}
+    virtual void EndMap() {}
+
+    // For checks in Fields that only readers act on: whether the record being read has the field
+    // (other visitors answer true), and a problem with a field's value, reported with the
+    // field's path ("file.json: /events/0/time: must lie within the clip's length"; other
+    // visitors ignore it). An empty name means the record itself.
+    virtual bool Has(std::string_view name) {
+        (void)name;
+        return true;
+    }
+    virtual void Fail(std::string_view name, std::string_view reason) {
+        (void)name;
+        (void)reason;
+    }
+    // Reports a field the record cannot do without when it is not there.
+    void Require(std::string_view name) {
+        if (!Has(name))
+            Fail(name, "is missing");
+    }
+
     template <class T>
     void operator()(std::string_view name, T& value) {
         Dispatch(name, value);
@@ -124,6 +159,18 @@ class FieldVisitor {
                     EndElement();
                 }
                 EndArray();
+            }
+        } else if constexpr (IsStringMap<T>::value) {
+            std::vector<std::string> keys;
+            for (const auto& entry : value)
+                keys.push_back(entry.first);
+            if (BeginMap(name, keys)) {
+                for (const std::string& key : keys) {
+                    BeginEntry(key);
+                    Dispatch(std::string_view{}, value[key]);
+                    EndEntry();
+                }
+                EndMap();
             }
         } else if constexpr (ObjectRefWrapper<T>) {
             Visit(name, value.object);

@@ -1,9 +1,9 @@
 #include "platform/SceneManager.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "platform/Files.h"
+#include "platform/JsonFields.h"
 #include "platform/Log.h"
 #include "platform/ObjectLoader.h"
 #include "platform/World.h"
@@ -12,34 +12,32 @@ namespace engine {
 
 SceneManager::SceneManager(World& world, ObjectLoader& loader) : world_(world), loader_(loader) {}
 
+namespace {
+
+// "scenes/build.json": the scene names in build order.
+struct BuildList {
+    std::vector<std::string> scenes;
+    void Fields(FieldVisitor& v) {
+        v.Require("scenes");
+        v("scenes", scenes);
+        for (std::size_t i = 0; i < scenes.size(); ++i)
+            if (scenes[i].empty())
+                v.Fail("scenes/" + std::to_string(i), "expected a scene name");
+    }
+};
+
+}  // namespace
+
 bool SceneManager::LoadBuildList(std::string_view path) {
-    ReadResult r = files::ReadAll(loader_.dataDir() / path);
-    if (!r) {
-        Log::Error(std::string(path) + ": /: cannot read the scene list: " + r.error);
+    auto file = files::ReadDataFile(loader_.dataDir(), path);
+    if (!file) {
+        Log::Error(std::string(path) + ": /: cannot read the scene list: " + file.error().message);
         return false;
     }
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(r.data);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error(std::string(path) + ": /: broken JSON: " + e.what());
+    BuildList list;
+    if (!ReadJsonRecord(*file, path, list))
         return false;
-    }
-    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
-        Log::Error(std::string(path) + ": /scenes: expected an array of scene names");
-        return false;
-    }
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < j["scenes"].size(); ++i) {
-        const auto& n = j["scenes"][i];
-        if (!n.is_string() || n.get<std::string>().empty()) {
-            Log::Error(std::string(path) + ": /scenes/" + std::to_string(i) +
-                       ": expected a scene name");
-            return false;
-        }
-        names.push_back(n.get<std::string>());
-    }
-    names_ = std::move(names);
+    names_ = std::move(list.scenes);
     return true;
 }
 

@@ -118,6 +118,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "/components/0/target: no object 'ok/tail' in this file"},
         BadDataCase{"bad_layer", R"({"name": "ok", "layer": 40})",
                     "/layer: expected an integer 0..31"},
+        BadDataCase{"half_in_whole_field",
+                    R"({"name": "ok", "components": [{"type": "Recorder", "counter": 1.5}]})",
+                    "/components/0/counter: expected an integer, got a number"},
+        BadDataCase{"huge_in_whole_field",
+                    R"({"name": "ok", "components": [{"type": "Recorder", "counter": 3e10}]})",
+                    "/components/0/counter: expected an integer, got a number"},
+        BadDataCase{"template_outside",
+                    R"({"name": "ok", "children": [{"template": "../../../../etc/passwd"}]})",
+                    "is not a file below the data folder"},
+        BadDataCase{"template_device", R"({"name": "ok", "children": [{"template": "/dev/zero"}]})",
+                    "'/dev/zero' is not a file below the data folder"},
         BadDataCase{"broken_json", R"({"name": "ok", )", "broken JSON"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -135,6 +146,7 @@ TEST_F(LoaderFixture, SceneLoadingSingleAndAdditiveWithKeptObjects) {
 
     ASSERT_TRUE(scenes.LoadSceneNow(0));
     EXPECT_EQ(scenes.activeSceneName(), "first");
+    EXPECT_TRUE(log.Lines().empty()) << "a valid scene logs nothing: " << log.Lines().front().text;
     ASSERT_TRUE(scenes.LoadScene("second"));
     EXPECT_TRUE(t->world().Find("a")) << "a requested load waits for the end of the frame";
     t->Frames(1);
@@ -148,5 +160,21 @@ TEST_F(LoaderFixture, SceneLoadingSingleAndAdditiveWithKeptObjects) {
     EXPECT_TRUE(t->world().Find("b") && t->world().Find("c"));
     EXPECT_EQ(scenes.activeSceneIndex(), 1);
     EXPECT_EQ(loaded, (std::vector<std::string>{"first", "second", "overlay"}));
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
     EXPECT_FALSE(scenes.LoadScene("missing"));
+}
+
+TEST_F(LoaderFixture, EveryFieldOfAValidSceneIsTakenAndNoneIsReportedUnknown) {
+    Write("scenes/one.scene.json", R"({"name": "one", "objects": [
+        {"name": "a", "tag": "T", "layer": 3, "active": true, "keepOnLoad": false,
+         "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2]},
+         "components": [{"type": "Recorder", "enabled": true, "label": "x", "counter": 4.0,
+                         "target": "a/b"}],
+         "children": [{"name": "b"}]}]})");
+    auto roots = t->engine().loader().LoadScene("scenes/one.scene.json");
+    ASSERT_TRUE(roots);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    auto* r = t->world().Find("a")->GetComponent<Recorder>();
+    EXPECT_EQ(r->counter, 4) << "a whole number written with a point is still whole";
+    EXPECT_EQ(r->target.get(), t->world().Find("a/b"));
 }

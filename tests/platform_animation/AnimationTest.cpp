@@ -228,29 +228,37 @@ TEST(AnimationClipData, DamagedFilesAreRejectedWithAReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"{", "not valid JSON"},
-        {"[]", "must be an object"},
-        {R"({"wrapMode": "Loop"})", "'length' is missing"},
-        {R"({"length": -1})", "'length' must not be negative"},
-        {R"({"length": 1, "wrapMode": "Sometimes"})", "'wrapMode' must be one of"},
+        {"{", "bad.json: /: broken JSON"},
+        {"[]", "bad.json: /: expected an object, got an array"},
+        {R"({"wrapMode": "Loop"})", "bad.json: /length: is missing"},
+        {R"({"length": -1})", "bad.json: /length: must not be negative"},
+        {R"({"length": 1e12})", "bad.json: /length: must lie within -1e9 and 1e9"},
+        {R"({"length": 1, "wrapMode": "Sometimes"})", "bad.json: /wrapMode: unknown value"},
         {R"({"length": 1, "curves": [{"property": "colour", "keys": [{"time": 0, "value": [0,0,0]}]}]})",
-         "'curves[0].property' must be position, rotation or scale"},
+         "bad.json: /curves/0/property: unknown value 'colour'"},
+        {R"({"length": 1, "curves": [{"keys": [{"time": 0, "value": [0,0,0]}]}]})",
+         "bad.json: /curves/0/property: is missing"},
         {R"({"length": 1, "curves": [{"property": "scale", "keys": [{"time": 0, "value": [0,0]}]}]})",
-         "'curves[0].keys[0].value' must be an array of three numbers"},
+         "bad.json: /curves/0/keys/0/value: expected an array of 3 numbers"},
+        {R"({"length": 1, "curves": [{"property": "scale", "keys": []}]})",
+         "bad.json: /curves/0/keys: must be a non-empty array"},
         {R"({"length": 1, "events": [{"time": 2, "function": "f"}]})",
-         "'events[0].time' must lie within the clip's length"},
-        {R"({"length": 1, "events": [{"time": 0.5}]})", "'events[0].function' must be a non-empty"},
+         "bad.json: /events/0/time: must lie within the clip's length"},
+        {R"({"length": 1, "events": [{"time": 0.5}]})",
+         "bad.json: /events/0/function: must be a non-empty name"},
         {R"({"length": 1, "events": [{"time": 0.5, "function": "f", "int": 1e12}]})",
-         "'events[0].int' must be a 32-bit integer"},
-        {R"({"length": 1, "speed": 2})", "'speed' is not a clip field"},
+         "bad.json: /events/0/int: expected an integer, got a number"},
+        {R"({"length": 1, "events": [{"time": 0.5, "function": "f", "int": 1.5}]})",
+         "bad.json: /events/0/int: expected an integer"},
+        {R"({"length": 1, "speed": 2})", "bad.json: /speed: unknown field 'speed'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         engine::ScopedLogCapture log;
-        EXPECT_FALSE(AnimationClip::FromJson(c.json, "bad.json").has_value());
-        EXPECT_TRUE(
-            log.Contains(std::string("animation clip bad.json: "), engine::LogLevel::Error));
-        EXPECT_TRUE(log.Contains(c.reason)) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+        const auto clip = AnimationClip::FromJson(c.json, "bad.json");
+        ASSERT_FALSE(clip.ok());
+        EXPECT_NE(clip.error().message.find(c.reason), std::string::npos) << clip.error().message;
+        EXPECT_TRUE(log.Contains(c.reason, engine::LogLevel::Error));
     }
 }
 

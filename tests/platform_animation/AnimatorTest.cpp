@@ -140,30 +140,34 @@ TEST(AnimatorControllerData, DamagedFilesAreRejectedWithAReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"{]", "not valid JSON"},
-        {R"({"layers": []})", "'layers' must hold at least one layer"},
+        {"{]", "bad.json: /: broken JSON"},
+        {R"({"layers": []})", "bad.json: /layers: must hold at least one layer"},
         {R"({"layers": [{"name": "L", "states": [{"name": "A"}], "defaultState": "B"}]})",
-         "'layers[0].defaultState' names no state"},
+         "bad.json: /layers/0/defaultState: names no state"},
         {R"({"layers": [{"name": "L", "states": [{"name": "A"}, {"name": "A"}]}]})",
-         "repeats the state 'A'"},
+         "bad.json: /layers/0/states/1/name: repeats the state 'A'"},
         {R"({"layers": [{"name": "L", "states": [{"name": "A", "clip": "x.json"}]}]})",
-         "names a clip that cannot be loaded"},
+         "bad.json: /layers/0/states/0/clip: names a clip that cannot be loaded"},
         {R"({"layers": [{"name": "L", "states": [{"name": "A"}],
              "transitions": [{"from": "*", "to": "A", "conditions": [{"parameter": "P"}]}]}]})",
-         "names no parameter"},
+         "bad.json: /layers/0/transitions/0/conditions/0/parameter: names no parameter"},
         {R"({"layers": [{"name": "L", "states": [{"name": "A"}],
              "transitions": [{"from": "A", "to": "A"}]}]})",
-         "needs a condition or an exit time"},
+         "bad.json: /layers/0/transitions/0: needs a condition or an exit time"},
         {R"({"parameters": [{"name": "P", "type": "Float"}], "layers": []})",
-         "must be Bool or Trigger"},
+         "bad.json: /parameters/0/type: unknown value 'Float'"},
+        {R"({"layers": [{"name": "L", "states": [{"name": "A", "speed": "fast"}]}]})",
+         "bad.json: /layers/0/states/0/speed: expected a number, got a string"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         engine::ScopedLogCapture log;
         auto none = [](std::string_view) { return engine::AnimationClipPtr{}; };
-        EXPECT_FALSE(engine::AnimatorController::FromJson(c.json, "bad.json", none).has_value());
-        EXPECT_TRUE(log.Contains("animator controller bad.json: ", engine::LogLevel::Error));
-        EXPECT_TRUE(log.Contains(c.reason)) << (log.Lines().empty() ? "" : log.Lines()[0].text);
+        const auto controller = engine::AnimatorController::FromJson(c.json, "bad.json", none);
+        ASSERT_FALSE(controller.ok());
+        EXPECT_NE(controller.error().message.find(c.reason), std::string::npos)
+            << controller.error().message;
+        EXPECT_TRUE(log.Contains(c.reason, engine::LogLevel::Error));
     }
 }
 

@@ -230,26 +230,29 @@ TEST(AudioMixerData, DamagedFilesAreRejectedWithAReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"{", "the file is not valid JSON"},
-        {R"({"groups": [{"name": "Master"}]})", "'name' must be a non-empty text"},
-        {R"({"name": "M", "groups": []})", "'groups' must be a non-empty array"},
+        {"{", "bad.json: /: broken JSON"},
+        {R"({"groups": [{"name": "Master"}]})", "bad.json: /name: must be a non-empty text"},
+        {R"({"name": "M", "groups": []})", "bad.json: /groups: must be a non-empty array"},
         {R"({"name": "M", "groups": [{"name": "A"}, {"name": "B", "parent": "C"}]})",
-         "'groups[1].parent' names no group listed before it"},
+         "bad.json: /groups/1/parent: names no group listed before it"},
         {R"({"name": "M", "groups": [{"name": "A"}, {"name": "A"}]})",
-         "'groups[1].name' repeats the group 'A'"},
+         "bad.json: /groups/1/name: repeats the group 'A'"},
         {R"({"name": "M", "groups": [{"name": "A"}], "exposedParameters": [{"name": "V"}]})",
-         "'exposedParameters[0].group' must name a group"},
+         "bad.json: /exposedParameters/0/group: is missing"},
         {R"({"name": "M", "groups": [{"name": "A"}],
              "exposedParameters": [{"name": "V", "group": "A"}, {"name": "V", "group": "A"}]})",
-         "'exposedParameters[1].name' repeats an exposed parameter"},
+         "bad.json: /exposedParameters/1/name: repeats an exposed parameter"},
+        {R"({"name": "M", "groups": [{"name": "A"}],
+             "exposedParameters": [{"name": "V", "group": "A", "decibels": [1]}]})",
+         "bad.json: /exposedParameters/0/decibels: expected a number, got an array"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         engine::ScopedLogCapture log;
-        EXPECT_FALSE(engine::AudioMixer::FromJson(c.json, "bad.json").has_value());
-        EXPECT_TRUE(
-            log.Contains(std::string("audio mixer bad.json: ") + c.reason, engine::LogLevel::Error))
-            << (log.Lines().empty() ? "(no line)" : log.Lines()[0].text);
+        const auto mixer = engine::AudioMixer::FromJson(c.json, "bad.json");
+        ASSERT_FALSE(mixer.ok());
+        EXPECT_NE(mixer.error().message.find(c.reason), std::string::npos) << mixer.error().message;
+        EXPECT_TRUE(log.Contains(c.reason, engine::LogLevel::Error));
     }
 }
 

@@ -38,11 +38,13 @@ TEST_F(TextureCacheTest, RefusesPathsOutsideTheDataFolder) {
     }
 }
 
-TEST_F(TextureCacheTest, AFailedLoadIsNotRemembered) {
+TEST_F(TextureCacheTest, AFailedLoadIsReportedOnceAndTriedAgainWhenTheFileChanges) {
     {
         engine::ScopedLogCapture log;
         EXPECT_FALSE(cache.Load("textures/Loading1.png"));
+        EXPECT_FALSE(cache.Load("textures/Loading1.png"));
         EXPECT_TRUE(log.Contains("Loading1.png", engine::LogLevel::Error));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
     }
     ASSERT_TRUE(engine::WritePngFile(engine::Texture("l", 1, 1),
                                      data.path() / "textures" / "Loading1.png"));

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
-#include "platform/Log.h"
+#include "platform/JsonFields.h"
 
 namespace engine {
 
 namespace {
-
-using Json = nlohmann::json;
 
 template <class Key>
 std::pair<std::size_t, float> Bracket(const std::vector<Key>& keys, float time) {
@@ -34,223 +31,82 @@ void InsertSorted(std::vector<Key>& keys, Key key) {
     keys.insert(it, key);
 }
 
-// Reads the clip file; the first problem found becomes the error text.
-class ClipReader {
-  public:
-    explicit ClipReader(std::string_view label) : label_(label) {}
+// The clip file as authored; the checks beyond the kinds of values are in the Fields.
+constexpr float kLargest = 1e9f;
 
-    std::optional<AnimationClip> Read(std::string_view text) {
-        Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-        if (root.is_discarded())
-            return Fail("", "is not valid JSON");
-        if (!root.is_object())
-            return Fail("", "must be an object");
-        std::string name;
-        if (root.contains("name")) {
-            if (!root["name"].is_string())
-                return Fail("name", "must be text");
-            name = root["name"].get<std::string>();
-        }
-        float length = 0;
-        if (!Number(root, "length", "length", length, true))
-            return std::nullopt;
+void CheckRange(FieldVisitor& v, std::string_view name, float value) {
+    if (std::fabs(value) > kLargest)
+        v.Fail(name, "must lie within -1e9 and 1e9");
+}
+
+struct KeyRecord {
+    float time = 0;
+    Vec3 value{0, 0, 0};
+    void Fields(FieldVisitor& v) {
+        v.Require("time");
+        v("time", time);
+        CheckRange(v, "time", time);
+        v.Require("value");
+        v("value", value);
+        for (int i = 0; i < 3; ++i)
+            CheckRange(v, "value", value[i]);
+    }
+};
+
+struct CurveRecord {
+    std::string path;
+    AnimatedProperty property = AnimatedProperty::Position;
+    std::vector<KeyRecord> keys;
+    void Fields(FieldVisitor& v) {
+        v("path", path);
+        v.Require("property");
+        v("property", property);
+        v("keys", keys);
+        if (keys.empty())
+            v.Fail("keys", "must be a non-empty array");
+    }
+};
+
+struct EventRecord {
+    AnimationEventData data;
+    void Fields(FieldVisitor& v) {
+        v.Require("time");
+        v("time", data.time);
+        v("function", data.functionName);
+        if (data.functionName.empty())
+            v.Fail("function", "must be a non-empty name");
+        v("string", data.stringParameter);
+        v("float", data.floatParameter);
+        CheckRange(v, "float", data.floatParameter);
+        v("int", data.intParameter);
+        v("object", data.objectReferenceParameter);
+    }
+};
+
+struct ClipRecord {
+    std::string name;
+    float length = 0;
+    WrapMode wrapMode = WrapMode::Once;
+    std::vector<CurveRecord> curves;
+    std::vector<EventRecord> events;
+    void Fields(FieldVisitor& v) {
+        v("name", name);
+        v.Require("length");
+        v("length", length);
+        CheckRange(v, "length", length);
         if (length < 0)
-            return Fail("length", "must not be negative");
-        WrapMode wrap = WrapMode::Once;
-        if (root.contains("wrapMode")) {
-            const Json& w = root["wrapMode"];
-            int index = w.is_string() ? NameIndex<WrapMode>(w.get<std::string>()) : -1;
-            if (index < 0)
-                return Fail("wrapMode", "must be one of Once, Loop, PingPong, ClampForever");
-            wrap = static_cast<WrapMode>(index);
+            v.Fail("length", "must not be negative");
+        v("wrapMode", wrapMode);
+        v("curves", curves);
+        v("events", events);
+        // The times are checked against the length once both are known.
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            const float t = events[i].data.time;
+            if (t < 0 || t > length)
+                v.Fail("events/" + std::to_string(i) + "/time",
+                       "must lie within the clip's length");
         }
-        AnimationClip clip(name, length, wrap);
-        if (root.contains("curves") && !ReadCurves(root["curves"], clip))
-            return std::nullopt;
-        if (root.contains("events") && !ReadEvents(root["events"], clip, length))
-            return std::nullopt;
-        for (const auto& [key, value] : root.items())
-            if (key != "name" && key != "length" && key != "wrapMode" && key != "curves" &&
-                key != "events")
-                return Fail(key, "is not a clip field");
-        return clip;
     }
-
-  private:
-    template <class E>
-    static int NameIndex(std::string_view name) {
-        for (std::size_t i = 0; i < std::size(EnumNames<E>::names); ++i)
-            if (EnumNames<E>::names[i] == name)
-                return static_cast<int>(i);
-        return -1;
-    }
-
-    std::nullopt_t Fail(std::string_view where, std::string_view what) {
-        std::string line = "animation clip " + std::string(label_) + ": ";
-        line += where.empty() ? std::string("the file") : "'" + std::string(where) + "'";
-        line += " " + std::string(what);
-        Log::Error(line);
-        return std::nullopt;
-    }
-
-    bool Number(const Json& object, const char* key, const std::string& where, float& out,
-                bool required) {
-        if (!object.contains(key)) {
-            if (required)
-                Fail(where, "is missing");
-            return !required;
-        }
-        const Json& v = object[key];
-        if (!v.is_number() || !std::isfinite(v.get<double>()) || std::fabs(v.get<double>()) > 1e9) {
-            Fail(where, "must be a finite number");
-            return false;
-        }
-        out = v.get<float>();
-        return true;
-    }
-
-    bool Vector(const Json& v, const std::string& where, Vec3& out) {
-        if (!v.is_array() || v.size() != 3) {
-            Fail(where, "must be an array of three numbers");
-            return false;
-        }
-        for (int i = 0; i < 3; ++i) {
-            if (!v[i].is_number() || !std::isfinite(v[i].get<double>()) ||
-                std::fabs(v[i].get<double>()) > 1e9) {
-                Fail(where, "must be an array of three finite numbers");
-                return false;
-            }
-            out[i] = v[i].get<float>();
-        }
-        return true;
-    }
-
-    bool ReadCurves(const Json& curves, AnimationClip& clip) {
-        if (!curves.is_array()) {
-            Fail("curves", "must be an array");
-            return false;
-        }
-        for (std::size_t c = 0; c < curves.size(); ++c) {
-            const Json& curve = curves[c];
-            std::string where = "curves[" + std::to_string(c) + "]";
-            if (!curve.is_object()) {
-                Fail(where, "must be an object");
-                return false;
-            }
-            std::string path;
-            if (curve.contains("path")) {
-                if (!curve["path"].is_string()) {
-                    Fail(where + ".path", "must be text");
-                    return false;
-                }
-                path = curve["path"].get<std::string>();
-            }
-            int property = curve.contains("property") && curve["property"].is_string()
-                               ? NameIndex<AnimatedProperty>(curve["property"].get<std::string>())
-                               : -1;
-            if (property < 0) {
-                Fail(where + ".property", "must be position, rotation or scale");
-                return false;
-            }
-            if (!curve.contains("keys") || !curve["keys"].is_array() || curve["keys"].empty()) {
-                Fail(where + ".keys", "must be a non-empty array");
-                return false;
-            }
-            const Json& keys = curve["keys"];
-            for (std::size_t k = 0; k < keys.size(); ++k) {
-                std::string kw = where + ".keys[" + std::to_string(k) + "]";
-                if (!keys[k].is_object()) {
-                    Fail(kw, "must be an object");
-                    return false;
-                }
-                float time = 0;
-                Vec3 value{0, 0, 0};
-                if (!Number(keys[k], "time", kw + ".time", time, true))
-                    return false;
-                if (!keys[k].contains("value")) {
-                    Fail(kw + ".value", "is missing");
-                    return false;
-                }
-                if (!Vector(keys[k]["value"], kw + ".value", value))
-                    return false;
-                switch (static_cast<AnimatedProperty>(property)) {
-                    case AnimatedProperty::Position:
-                        clip.AddPositionKey(path, time, value);
-                        break;
-                    case AnimatedProperty::Scale:
-                        clip.AddScaleKey(path, time, value);
-                        break;
-                    case AnimatedProperty::Rotation:
-                        clip.AddRotationKey(path, time, QuatFromEuler(value));
-                        break;
-                }
-            }
-        }
-        return true;
-    }
-
-    bool ReadEvents(const Json& events, AnimationClip& clip, float length) {
-        if (!events.is_array()) {
-            Fail("events", "must be an array");
-            return false;
-        }
-        for (std::size_t e = 0; e < events.size(); ++e) {
-            const Json& ev = events[e];
-            std::string where = "events[" + std::to_string(e) + "]";
-            if (!ev.is_object()) {
-                Fail(where, "must be an object");
-                return false;
-            }
-            AnimationEventData data;
-            if (!Number(ev, "time", where + ".time", data.time, true))
-                return false;
-            if (data.time < 0 || data.time > length) {
-                Fail(where + ".time", "must lie within the clip's length");
-                return false;
-            }
-            if (!ev.contains("function") || !ev["function"].is_string() ||
-                ev["function"].get<std::string>().empty()) {
-                Fail(where + ".function", "must be a non-empty name");
-                return false;
-            }
-            data.functionName = ev["function"].get<std::string>();
-            if (ev.contains("string")) {
-                if (!ev["string"].is_string()) {
-                    Fail(where + ".string", "must be text");
-                    return false;
-                }
-                data.stringParameter = ev["string"].get<std::string>();
-            }
-            if (!Number(ev, "float", where + ".float", data.floatParameter, false))
-                return false;
-            if (ev.contains("int")) {
-                const Json& i = ev["int"];
-                if (!i.is_number_integer() || i.get<double>() < -2147483648.0 ||
-                    i.get<double>() > 2147483647.0) {
-                    Fail(where + ".int", "must be a 32-bit integer");
-                    return false;
-                }
-                data.intParameter = static_cast<int>(i.get<std::int64_t>());
-            }
-            if (ev.contains("object")) {
-                if (!ev["object"].is_string()) {
-                    Fail(where + ".object", "must be a path");
-                    return false;
-                }
-                data.objectReferenceParameter = ev["object"].get<std::string>();
-            }
-            for (const auto& [key, value] : ev.items())
-                if (key != "time" && key != "function" && key != "string" && key != "float" &&
-                    key != "int" && key != "object") {
-                    Fail(where + "." + key, "is not an event field");
-                    return false;
-                }
-            clip.AddEvent(std::move(data));
-        }
-        return true;
-    }
-
-    std::string_view label_;
 };
 
 }  // namespace
@@ -276,9 +132,27 @@ Quat TransformCurve::SampleRotation(float time) const {
 AnimationClip::AnimationClip(std::string name, float length, WrapMode wrapMode)
     : name_(std::move(name)), length_(length < 0 ? 0 : length), wrapMode_(wrapMode) {}
 
-std::optional<AnimationClip> AnimationClip::FromJson(std::string_view json,
-                                                     std::string_view label) {
-    return ClipReader(label).Read(json);
+Result<AnimationClip> AnimationClip::FromJson(std::string_view json, std::string_view label) {
+    ClipRecord record;
+    if (auto read = ReadJsonRecord(json, label, record); !read)
+        return read.error();
+    AnimationClip clip(record.name, record.length, record.wrapMode);
+    for (const CurveRecord& curve : record.curves)
+        for (const KeyRecord& key : curve.keys)
+            switch (curve.property) {
+                case AnimatedProperty::Position:
+                    clip.AddPositionKey(curve.path, key.time, key.value);
+                    break;
+                case AnimatedProperty::Scale:
+                    clip.AddScaleKey(curve.path, key.time, key.value);
+                    break;
+                case AnimatedProperty::Rotation:
+                    clip.AddRotationKey(curve.path, key.time, QuatFromEuler(key.value));
+                    break;
+            }
+    for (EventRecord& event : record.events)
+        clip.AddEvent(std::move(event.data));
+    return clip;
 }
 
 TransformCurve& AnimationClip::CurveFor(std::string_view path, AnimatedProperty property) {

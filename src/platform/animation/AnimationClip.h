@@ -8,6 +8,7 @@
 
 #include "platform/Math.h"
 #include "platform/Reflection.h"
+#include "platform/Result.h"
 
 namespace engine {
 
@@ -73,9 +74,9 @@ class AnimationClip {
     AnimationClip() = default;
     AnimationClip(std::string name, float length, WrapMode wrapMode);
 
-    // Parses the clip file format; `label` names the source in log lines. Bad data is rejected
-    // with one error line and nullopt.
-    static std::optional<AnimationClip> FromJson(std::string_view json, std::string_view label);
+    // Parses the clip file format; `label` names the source in log lines. Bad data is rejected:
+    // each problem is logged with its JSON path and the first one is the Error.
+    static Result<AnimationClip> FromJson(std::string_view json, std::string_view label);
 
     const std::string& name() const { return name_; }
     float length() const { return length_; }

@@ -17,6 +17,11 @@ std::int32_t AnimatorNameHash(std::string_view name);
 
 enum class AnimatorParameterType { Bool, Trigger };
 
+template <>
+struct EnumNames<AnimatorParameterType> {
+    static constexpr std::string_view names[] = {"Bool", "Trigger"};
+};
+
 struct AnimatorParameter {
     std::string name;
     AnimatorParameterType type = AnimatorParameterType::Bool;
@@ -65,9 +70,10 @@ class AnimatorController {
     using ClipLoader = std::function<AnimationClipPtr(std::string_view path)>;
 
     // Parses the controller file format; clips named by states are fetched with `loadClip`. Bad
-    // data is rejected with one error line naming `label` and nullopt.
-    static std::optional<AnimatorController> FromJson(std::string_view json, std::string_view label,
-                                                      const ClipLoader& loadClip);
+    // data is rejected: each problem is logged with `label` and its JSON path, and the first
+    // one is the Error.
+    static Result<AnimatorController> FromJson(std::string_view json, std::string_view label,
+                                               const ClipLoader& loadClip);
 
     std::string name;
     std::vector<AnimatorParameter> parameters;

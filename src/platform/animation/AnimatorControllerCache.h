@@ -1,10 +1,6 @@
 #pragma once
 
-#include <filesystem>
-#include <map>
-#include <string>
-#include <string_view>
-
+#include "platform/AssetCache.h"
 #include "platform/EngineService.h"
 #include "platform/animation/AnimatorController.h"
 
@@ -13,16 +9,12 @@ namespace engine {
 class Engine;
 
 // Controller files below the data folder, read once per engine; their clips come from the
-// engine's AnimationClipCache. A file that cannot be used is reported once and yields null.
-class AnimatorControllerCache final : public EngineService {
+// engine's AnimationClipCache. A controller without a name is named after its file. See
+// AssetCache for lookups and failures.
+class AnimatorControllerCache final : public EngineService,
+                                      public AssetCache<AnimatorControllerPtr> {
   public:
     explicit AnimatorControllerCache(Engine& engine);
-
-    AnimatorControllerPtr Load(std::string_view path);
-
-  private:
-    Engine* engine_;
-    std::map<std::string, AnimatorControllerPtr, std::less<>> controllers_;
 };
 
 }  // namespace engine

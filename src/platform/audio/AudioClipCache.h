@@ -1,10 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
-#include <string>
-#include <string_view>
 
+#include "platform/AssetCache.h"
 #include "platform/EngineService.h"
 #include "platform/audio/AudioClip.h"
 
@@ -12,20 +10,12 @@ namespace engine {
 
 class Engine;
 
-// Sound files below the data folder, decoded once per engine and shared. A file that cannot be
-// read or decoded is reported once and yields null from then on.
-class AudioClipCache final : public EngineService {
+// Sound files below the data folder ("audio/dog/bark.wav"), decoded once per engine and shared;
+// a clip is named after its file ("bark"). See AssetCache for lookups and failures.
+class AudioClipCache final : public EngineService, public AssetCache<AudioClipPtr> {
   public:
     explicit AudioClipCache(Engine& engine);
-    explicit AudioClipCache(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
-
-    // `path` is relative to the data folder ("audio/dog/bark.wav"); the clip is named after the
-    // file ("bark").
-    AudioClipPtr Load(std::string_view path);
-
-  private:
-    std::filesystem::path dataDir_;
-    std::map<std::string, AudioClipPtr, std::less<>> clips_;
+    explicit AudioClipCache(std::filesystem::path dataDir);
 };
 
 }  // namespace engine

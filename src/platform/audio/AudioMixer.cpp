@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
-#include "platform/Log.h"
+#include "platform/JsonFields.h"
 
 namespace engine {
 
@@ -88,72 +87,90 @@ float AudioMixer::GroupGain(int group) const {
     return gain;
 }
 
-std::optional<AudioMixer> AudioMixer::FromJson(std::string_view json, std::string_view label) {
-    using Json = nlohmann::json;
-    auto fail = [&](const std::string& what) {
-        Log::Error("audio mixer " + std::string(label) + ": " + what);
-        return std::nullopt;
-    };
-    Json root = Json::parse(json.begin(), json.end(), nullptr, false);
-    if (root.is_discarded())
-        return fail("the file is not valid JSON");
-    if (!root.is_object() || !root.contains("name") || !root["name"].is_string() ||
-        root["name"].get<std::string>().empty())
-        return fail("'name' must be a non-empty text");
-    AudioMixer mixer(root["name"].get<std::string>());
-    if (!root.contains("groups") || !root["groups"].is_array() || root["groups"].empty())
-        return fail("'groups' must be a non-empty array");
-    const Json& groups = root["groups"];
-    for (std::size_t i = 0; i < groups.size(); ++i) {
-        const Json& g = groups[i];
-        std::string where = "'groups[" + std::to_string(i) + "]";
-        if (!g.is_object() || !g.contains("name") || !g["name"].is_string() ||
-            g["name"].get<std::string>().empty())
-            return fail(where + ".name' must be a non-empty text");
-        std::string name = g["name"].get<std::string>();
-        if (mixer.FindGroup(name) >= 0)
-            return fail(where + ".name' repeats the group '" + name + "'");
-        int parent = -1;
-        if (i > 0) {
-            parent = 0;
-            if (g.contains("parent")) {
-                parent =
-                    g["parent"].is_string() ? mixer.FindGroup(g["parent"].get<std::string>()) : -1;
-                if (parent < 0)
-                    return fail(where + ".parent' names no group listed before it");
-            }
-        } else if (g.contains("parent")) {
-            return fail(where + ".parent' is not allowed on the root group");
-        }
-        mixer.AddGroup(std::move(name), parent);
+namespace {
+
+// The mixer file as authored.
+struct GroupRecord {
+    std::string name;
+    std::string parent;
+    bool hasParent = false;
+    void Fields(FieldVisitor& v) {
+        v("name", name);
+        if (name.empty())
+            v.Fail("name", "must be a non-empty text");
+        hasParent = v.Has("parent");
+        v("parent", parent);
     }
-    if (root.contains("exposedParameters")) {
-        const Json& params = root["exposedParameters"];
-        if (!params.is_array())
-            return fail("'exposedParameters' must be an array");
-        for (std::size_t i = 0; i < params.size(); ++i) {
-            const Json& p = params[i];
-            std::string where = "'exposedParameters[" + std::to_string(i) + "]";
-            if (!p.is_object() || !p.contains("name") || !p["name"].is_string() ||
-                p["name"].get<std::string>().empty())
-                return fail(where + ".name' must be a non-empty text");
-            int group = p.contains("group") && p["group"].is_string()
-                            ? mixer.FindGroup(p["group"].get<std::string>())
-                            : -1;
-            if (group < 0)
-                return fail(where + ".group' must name a group");
-            float db = 0;
-            if (p.contains("decibels")) {
-                if (!p["decibels"].is_number() || !std::isfinite(p["decibels"].get<double>()))
-                    return fail(where + ".decibels' must be a finite number");
-                db = static_cast<float>(std::clamp(p["decibels"].get<double>(),
-                                                   double(kSilentDecibels),
-                                                   double(kLoudestDecibels)));
-            }
-            if (!mixer.ExposeParameter(p["name"].get<std::string>(), group, db))
-                return fail(where + ".name' repeats an exposed parameter");
+};
+
+struct ParameterRecord {
+    std::string name;
+    std::string group;
+    float decibels = 0;
+    void Fields(FieldVisitor& v) {
+        v("name", name);
+        if (name.empty())
+            v.Fail("name", "must be a non-empty text");
+        v.Require("group");
+        v("group", group);
+        v("decibels", decibels);
+    }
+};
+
+struct MixerRecord {
+    std::string name;
+    std::vector<GroupRecord> groups;
+    std::vector<ParameterRecord> exposedParameters;
+
+    int FindGroup(std::string_view group, std::size_t before) const {
+        for (std::size_t i = 0; i < before && i < groups.size(); ++i)
+            if (groups[i].name == group)
+                return static_cast<int>(i);
+        return -1;
+    }
+    void Fields(FieldVisitor& v) {
+        v("name", name);
+        if (name.empty())
+            v.Fail("name", "must be a non-empty text");
+        v("groups", groups);
+        if (groups.empty())
+            v.Fail("groups", "must be a non-empty array");
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            const std::string at = "groups/" + std::to_string(i);
+            if (FindGroup(groups[i].name, i) >= 0)
+                v.Fail(at + "/name", "repeats the group '" + groups[i].name + "'");
+            if (i == 0 && groups[i].hasParent)
+                v.Fail(at + "/parent", "is not allowed on the root group");
+            else if (i > 0 && groups[i].hasParent && FindGroup(groups[i].parent, i) < 0)
+                v.Fail(at + "/parent", "names no group listed before it");
+        }
+        v("exposedParameters", exposedParameters);
+        for (std::size_t i = 0; i < exposedParameters.size(); ++i) {
+            const std::string at = "exposedParameters/" + std::to_string(i);
+            if (v.Has("exposedParameters") &&
+                FindGroup(exposedParameters[i].group, groups.size()) < 0)
+                v.Fail(at + "/group", "must name a group");
+            for (std::size_t k = 0; k < i; ++k)
+                if (exposedParameters[k].name == exposedParameters[i].name)
+                    v.Fail(at + "/name", "repeats an exposed parameter");
         }
     }
+};
+
+}  // namespace
+
+Result<AudioMixer> AudioMixer::FromJson(std::string_view json, std::string_view label) {
+    MixerRecord record;
+    if (auto read = ReadJsonRecord(json, label, record); !read)
+        return read.error();
+    AudioMixer mixer(record.name);
+    for (std::size_t i = 0; i < record.groups.size(); ++i) {
+        const GroupRecord& g = record.groups[i];
+        const int parent = i == 0 ? -1 : g.hasParent ? record.FindGroup(g.parent, i) : 0;
+        mixer.AddGroup(g.name, parent);
+    }
+    for (const ParameterRecord& p : record.exposedParameters)
+        mixer.ExposeParameter(p.name, mixer.FindGroup(p.group), p.decibels);
     return mixer;
 }
 

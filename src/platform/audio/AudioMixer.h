@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Result.h"
+
 namespace engine {
 
 // A tree of groups that sources play through, and named parameters in decibels exposed for code
@@ -30,8 +32,8 @@ class AudioMixer {
 
     // Reads the mixer file format: {"name", "groups": [{"name", "parent"}], "exposedParameters":
     // [{"name", "group", "decibels"}]}. The first group is the root. Bad data is reported with
-    // `label` and gives nullopt.
-    static std::optional<AudioMixer> FromJson(std::string_view json, std::string_view label);
+    // `label` and the JSON path of each problem; the first one is the Error.
+    static Result<AudioMixer> FromJson(std::string_view json, std::string_view label);
 
     const std::string& name() const { return name_; }
     // A group below `parent` (the root when -1 and a root exists); returns its index.

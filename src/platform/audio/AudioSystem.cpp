@@ -125,18 +125,12 @@ AudioMixer& AudioSystem::AddMixer(AudioMixer mixer) {
 }
 
 AudioMixer* AudioSystem::LoadMixer(std::string_view path) {
-    std::filesystem::path relative(path);
-    if (path.empty() || relative.is_absolute() ||
-        relative.lexically_normal().string().starts_with("..")) {
-        Log::Error("audio mixer '" + std::string(path) + "' is not a path below the data folder");
-        return nullptr;
-    }
-    ReadResult file = files::ReadAll(engine_->config().dataDir / relative);
+    auto file = files::ReadDataFile(engine_->config().dataDir, path);
     if (!file) {
-        Log::Error("audio mixer " + std::string(path) + ": " + file.error);
+        Log::Error("audio mixer " + std::string(path) + ": " + file.error().message);
         return nullptr;
     }
-    auto mixer = AudioMixer::FromJson(file.data, path);
+    auto mixer = AudioMixer::FromJson(*file, path);
     return mixer ? &AddMixer(std::move(*mixer)) : nullptr;
 }
 
