@@ -155,7 +155,12 @@ void Engine::Step(float unscaledDeltaTime) {
         SendApplicationEvent(e);
     for (std::size_t i = 0; i < serviceOrder_.size(); ++i)
         serviceOrder_[i]->OnFrameStart(*this);
-    gestures_.Process(input_);
+    // The UI has had its look at the pointers; the scene's gestures get what it left.
+    pointerClaims_.Update(input_);
+    if (pointerClaims_.claimed().empty())
+        gestures_.Process(input_);
+    else
+        gestures_.Process(pointerClaims_.Unclaimed(input_));
 
     // 2. Fixed steps.
     world_->RunStarts();

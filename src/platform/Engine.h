@@ -19,6 +19,7 @@
 #include "platform/Gestures.h"
 #include "platform/Input.h"
 #include "platform/ObjectLoader.h"
+#include "platform/PointerClaims.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
@@ -77,6 +78,8 @@ class Engine {
     ObjectLoader& loader() { return *loader_; }
     SceneManager& scenes() { return *scenes_; }
     GestureSystem& gestures() { return gestures_; }
+    // Which pointers the UI took this frame (see PointerClaims): ask before acting on a tap.
+    PointerClaims& pointerClaims() { return pointerClaims_; }
     VideoBackend& video() { return *backends_.video; }
     InputSource& inputSource() { return *backends_.input; }
     DeviceBackend* deviceBackend() { return backends_.device.get(); }
@@ -136,6 +139,7 @@ class Engine {
     Preferences preferences_;
     ComponentRegistry registry_;
     GestureSystem gestures_;
+    PointerClaims pointerClaims_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<World> world_;
     std::unique_ptr<ObjectLoader> loader_;

@@ -316,4 +316,14 @@ Vec2 Input::vibration(int pad) const {
     return pad >= 0 && pad < kMaxGamepads ? vibration_[static_cast<std::size_t>(pad)] : Vec2{0, 0};
 }
 
+Input Input::WithoutTouches(std::span<const int> fingers) const {
+    Input copy = *this;
+    for (int finger : fingers) {
+        std::erase_if(copy.touches_, [finger](const Touch& t) { return t.fingerId == finger; });
+        if (finger == 0)
+            copy.mouseHeld_ = copy.mouseDown_ = copy.mouseUp_ = false;
+    }
+    return copy;
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -199,6 +200,8 @@ class Input {
     void BeginFrame(float deltaTime, const std::vector<InputEvent>& events,
                     std::vector<AppEvent>& appEvents);
     void Reset();
+    // A copy without these fingers (finger 0 also takes the mouse button with it).
+    Input WithoutTouches(std::span<const int> fingers) const;
 
   private:
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }

@@ -137,3 +137,39 @@ TEST_F(GuiButtonFixture, ButtonThatMovedBetweenDownAndUpIsNotPressed) {
     Play({{PointerUp{0, kInside}}});
     EXPECT_EQ(probe->buttons[0].presses, 0);
 }
+
+namespace {
+
+class SceneTaps : public Component, public TapListener {
+    ENGINE_COMPONENT(SceneTaps)
+  public:
+    int taps = 0;
+    void OnTap(const TapGesture&) override { ++taps; }
+};
+
+TEST(GuiPointerClaim, ATapOnAGuiButtonIsTheGuisAndATapBesideItTheScenes) {
+    testing_support::TestEngine t;
+    t.engine().Service<GuiSystem>();
+    SceneObject& o = t.world().CreateObject("hud");
+    auto& probe = o.AddComponent<ButtonProbe>();
+    probe.buttons.push_back({Rect{100, 100, 200, 100}});
+    o.AddComponent<TapRecognizer>();
+    auto& scene = o.AddComponent<SceneTaps>();
+    t.Frames(1);  // the button has been drawn once
+    const struct {
+        Vec2 at;
+        int presses;
+        int taps;
+    } cases[] = {{kInside, 1, 0}, {kOutside, 1, 1}};
+    for (const auto& c : cases) {
+        t.input().Push(PointerDown{0, c.at});
+        t.Frames(1);
+        EXPECT_EQ(t.engine().pointerClaims().ClaimedByUi(0), c.taps == 0);
+        t.input().Push(PointerUp{0, c.at});
+        t.Frames(1);
+        EXPECT_EQ(probe.buttons[0].presses, c.presses);
+        EXPECT_EQ(scene.taps, c.taps);
+    }
+}
+
+}  // namespace

@@ -37,10 +37,20 @@ Rect FitPicture(const Texture& picture, const Rect& area, TextAnchor anchor) {
 GuiSystem::GuiSystem(Engine& engine)
     : engine_(engine), measurer_(std::make_unique<ApproximateTextMeasurer>()) {
     engine_.SetGuiPass(this);
+    engine_.pointerClaims().AddClaimant(*this);
 }
 
 GuiSystem::~GuiSystem() {
+    engine_.pointerClaims().RemoveClaimant(*this);
     engine_.SetGuiPass(nullptr);
+}
+
+bool GuiSystem::ClaimsPointer(int finger, Vec2 touchPosition) const {
+    if (finger != 0)
+        return false;
+    const Vec2 window = engine_.input().TouchToWindow(touchPosition);
+    return std::any_of(finishedButtons_.begin(), finishedButtons_.end(),
+                       [&](const Rect& r) { return r.Contains(window); });
 }
 
 GuiSystem& GuiSystem::Current() {
@@ -66,6 +76,7 @@ void GuiSystem::BeginPass() {
     inPass_ = true;
     ResetState();
     recording_.Clear();
+    recordingButtons_.clear();
     presses_.BeginFrame(GuiPointer::FromInput(engine_.input()));
 }
 
@@ -74,6 +85,7 @@ void GuiSystem::EndPass() {
     recording_.SortBackToFront();
     std::swap(finished_, recording_);
     recording_.Clear();
+    std::swap(finishedButtons_, recordingButtons_);
     ResetState();
     inPass_ = false;
 }
@@ -119,13 +131,15 @@ bool GuiSystem::Button(const Rect& rect, std::string_view text, const GuiStyle& 
     if (!Drawing())
         return false;
     DrawStyled(GuiWidget::Button, rect, text, nullptr, style);
-    return presses_.Track(TransformRect(matrix_, rect), depth_);
+    recordingButtons_.push_back(TransformRect(matrix_, rect));
+    return presses_.Track(recordingButtons_.back(), depth_);
 }
 bool GuiSystem::Button(const Rect& rect, const TexturePtr& image, const GuiStyle& style) {
     if (!Drawing())
         return false;
     DrawStyled(GuiWidget::Button, rect, {}, image, style);
-    return presses_.Track(TransformRect(matrix_, rect), depth_);
+    recordingButtons_.push_back(TransformRect(matrix_, rect));
+    return presses_.Track(recordingButtons_.back(), depth_);
 }
 
 void GuiSystem::DrawStyled(GuiWidget widget, const Rect& rect, std::string_view text,

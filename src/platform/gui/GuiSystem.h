@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/EngineService.h"
 #include "platform/Math.h"
+#include "platform/PointerClaims.h"
 #include "platform/gui/ButtonPressTracker.h"
 #include "platform/gui/GuiDrawList.h"
 #include "platform/gui/GuiStyle.h"
@@ -24,7 +25,7 @@ namespace engine {
 // Rectangles are given in GUI units and go through `matrix()` (identity: real GUI pixels, origin
 // top left, y down). The colour, depth and matrix are state that callers set and put back; each
 // pass starts with white, depth 0 and the identity. Drawing outside the pass is ignored.
-class GuiSystem final : public EngineService, public GuiPass {
+class GuiSystem final : public EngineService, public GuiPass, public PointerClaimant {
   public:
     static constexpr int kDefaultFontSize = 16;
 
@@ -85,6 +86,9 @@ class GuiSystem final : public EngineService, public GuiPass {
     void BeginPass() override;
     void EndPass() override;
 
+    // The pointer (finger 0) is the GUI's when it goes down on a button of the last pass.
+    bool ClaimsPointer(int finger, Vec2 touchPosition) const override;
+
   private:
     void DrawStyled(GuiWidget widget, const Rect& rect, std::string_view text,
                     const TexturePtr& image, const GuiStyle& style);
@@ -108,6 +112,8 @@ class GuiSystem final : public EngineService, public GuiPass {
     ButtonPressTracker presses_;
     GuiDrawList recording_;
     GuiDrawList finished_;
+    std::vector<Rect> recordingButtons_;  // real GUI pixels
+    std::vector<Rect> finishedButtons_;
 };
 
 // Sets the GUI colour and puts the previous one back when it goes.

@@ -62,6 +62,18 @@ struct CanvasSystem::Target {
     Rect clip;
 };
 
+CanvasSystem::CanvasSystem(Engine& engine) : engine_(&engine) {
+    engine.pointerClaims().AddClaimant(*this);
+}
+
+CanvasSystem::~CanvasSystem() {
+    engine_->pointerClaims().RemoveClaimant(*this);
+}
+
+bool CanvasSystem::ClaimsPointer(int, Vec2 touchPosition) const {
+    return !RaycastAll(touchPosition).empty();
+}
+
 CanvasSystem* CanvasSystem::Current() {
     Engine* engine = Engine::TryCurrent();
     return engine ? &engine->Service<CanvasSystem>() : nullptr;

@@ -7,6 +7,7 @@
 #include "platform/EngineService.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
+#include "platform/PointerClaims.h"
 #include "platform/image/Texture.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/UiDrawList.h"
@@ -21,11 +22,14 @@ class Selectable;
 // The engine service of the canvas UI: knows the enabled canvases and selectables, lays the
 // canvases out over the screen, answers pointer ray casts and records the draw list of the
 // frame (before rendering) for the window backend and for tests.
-class CanvasSystem : public EngineService {
+class CanvasSystem : public EngineService, public PointerClaimant {
   public:
     using TextureLoader = std::function<TexturePtr(std::string_view assetPath)>;
 
-    explicit CanvasSystem(Engine& engine) : engine_(&engine) {}
+    explicit CanvasSystem(Engine& engine);
+    ~CanvasSystem() override;
+    CanvasSystem(const CanvasSystem&) = delete;
+    CanvasSystem& operator=(const CanvasSystem&) = delete;
 
     // The service of the current engine, or null without one.
     static CanvasSystem* Current();
@@ -46,6 +50,8 @@ class CanvasSystem : public EngineService {
     // that are ray-cast targets and whose canvas groups block ray casts count; a rectangle mask
     // above cuts off what lies outside it.
     std::vector<RaycastResult> RaycastAll(Vec2 position) const;
+    // A pointer is the canvas UI's when it goes down on an element that ray casts hit.
+    bool ClaimsPointer(int finger, Vec2 touchPosition) const override;
 
     // The UI as it stands now in draw order (also recorded before each rendered frame).
     UiDrawList BuildDrawList() const;
