@@ -6,6 +6,7 @@
 #include "LoopbackServer.h"
 #include "platform/Log.h"
 #include "platform/web/CannedWebTransport.h"
+#include "platform/web/CurlTransport.h"
 #include "platform/web/WebClient.h"
 #include "support/TestSupport.h"
 
@@ -156,10 +157,31 @@ TEST(CannedWeb, AnswersAtTheNextPollAndRecordsAddresses) {
     EXPECT_FALSE(unknown->ok());
     EXPECT_EQ(transport->requested().size(), 3u);
 
-    web.SetNetworkReachable(false);
-    EXPECT_FALSE(web.IsNetworkReachable());
-    web.SetNetworkReachable(true);
-    EXPECT_TRUE(web.IsNetworkReachable());
+    // Without an answer given, the operating system's.
+    web.SetNetworkReachable(std::nullopt);
+    EXPECT_EQ(web.IsNetworkReachable(), engine::HasNetworkInterface());
+}
+
+// The worker is told to stop even while it waits on a server that never answers; what was in
+// flight ends as cancelled, and an answer that had arrived is still handed over.
+TEST_F(WebClientTest, ATransportGoingAwayCancelsWhatIsInFlight) {
+    auto silent =
+        std::make_shared<engine::WebRequest>(server.Url("/never"), engine::WebRequestOptions{});
+    auto answered =
+        std::make_shared<engine::WebRequest>(server.Url("/text"), engine::WebRequestOptions{});
+    {
+        engine::CurlTransport transport;
+        transport.Start(silent);
+        transport.Start(answered);
+        const auto giveUp = std::chrono::steady_clock::now() + 20s;
+        while (server.requestedPaths().size() < 2 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(50ms);  // time for the short answer to come back
+        EXPECT_FALSE(silent->isDone());     // nothing is finished outside Poll
+    }
+    EXPECT_EQ(silent->error(), "cancelled");
+    EXPECT_TRUE(answered->ok()) << answered->error();
+    EXPECT_EQ(answered->text(), "hello puppy");
 }
 
 }  // namespace

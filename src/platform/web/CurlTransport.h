@@ -6,9 +6,12 @@
 
 namespace engine {
 
-// HTTP and HTTPS through libcurl's multi interface: many transfers at once, moved on by Poll
-// without blocking. Redirects are followed here, not by libcurl, so that each target is checked:
-// only http and https are followed; anything else ends the request with an error.
+// HTTP and HTTPS through libcurl's multi interface on a worker thread of its own: the worker only
+// moves bytes (connections, TLS, decoding, the body limit), and Poll hands the finished results
+// to the requests on the caller's thread, so a frame never waits for the network. The
+// certificate store is built once and reused for every connection. Redirects are followed here,
+// not by libcurl, so that each target is checked: only http and https are followed; anything
+// else ends the request with an error.
 class CurlTransport final : public WebTransport {
   public:
     CurlTransport();
