@@ -1,9 +1,12 @@
 #include "app/App.h"
 #include "app/SampleScene.h"
+#include "camera/CameraComponents.h"
 #include "core/CoreComponents.h"
 #include "dog/DogComponents.h"
 #include "framework/FrameworkComponents.h"
+#include "items/ItemsComponents.h"
 #include "loca/LocaComponents.h"
+#include "minigames/MinigameComponents.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
@@ -41,7 +44,10 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Register<Spinner>();
     game::RegisterLocaComponents(registry);
     framework::RegisterFrameworkComponents(registry);
+    game::RegisterCameraComponents(registry);
+    game::RegisterItemsComponents(registry);
     game::RegisterDogComponents(registry);
+    game::RegisterMinigameComponents(registry);
     game::RegisterCoreComponents(registry);
 }
 

@@ -6,13 +6,11 @@
 #include "camera/CameraTarget.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
+#include "platform/SingleInstance.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 
 namespace game {
-
-CameraControl* CameraControl::instance = nullptr;
-bool CameraControl::paused = false;
 
 namespace {
 
@@ -27,9 +25,12 @@ void Place(engine::Transform& to, const engine::Transform& from) {
 
 }  // namespace
 
+CameraControl* CameraControl::instance() {
+    return engine::SingleInstance<CameraControl>::Find();
+}
+
 void CameraControl::Awake() {
-    if (!instance)
-        instance = this;
+    engine::SingleInstance<CameraControl>::Of(engine::Engine::Current()).Claim(*this);
 }
 
 void CameraControl::Start() {
@@ -38,10 +39,7 @@ void CameraControl::Start() {
 }
 
 void CameraControl::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-        paused = false;
-    }
+    engine::SingleInstance<CameraControl>::Of(engine::Engine::Current()).Release(*this);
 }
 
 CameraTarget* CameraControl::MakePlacement(const char* name) {
@@ -90,8 +88,8 @@ void CameraControl::SetTarget(engine::SceneObject* obj, Callback targetReached) 
 }
 
 void CameraControl::SetTargetObject(engine::SceneObject* obj, Callback targetReached) {
-    if (instance)
-        instance->SetTarget(obj, std::move(targetReached));
+    if (CameraControl* control = instance())
+        control->SetTarget(obj, std::move(targetReached));
 }
 
 void CameraControl::ApplyTarget(CameraTarget& target) {
@@ -111,7 +109,8 @@ bool CameraControl::TargetReached() const {
 }
 
 bool CameraControl::IsTargetReached() {
-    return !instance || instance->TargetReached();
+    const CameraControl* control = instance();
+    return !control || control->TargetReached();
 }
 
 void CameraControl::Overview() {

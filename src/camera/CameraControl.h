@@ -28,9 +28,11 @@ class CameraControl : public engine::Component {
         v("fadeSpeed", fadeSpeed);
     }
 
-    // The camera controller of the run; no camera update while `paused`.
-    static CameraControl* instance;
-    static bool paused;
+    // No camera update while paused (during a minigame's scene load).
+    bool paused = false;
+
+    // The camera controller of the current engine (the first one made), or null.
+    static CameraControl* instance();
 
     // (Re)creates "CameraDefaultTarget", "CameraMoveTarget" and "TempTarget" at the camera's
     // placement and makes "CameraMoveTarget" current.

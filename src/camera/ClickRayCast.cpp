@@ -1,5 +1,6 @@
 #include "camera/ClickRayCast.h"
 
+#include "camera/ClickPicks.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
@@ -9,8 +10,11 @@
 
 namespace game {
 
-std::optional<engine::RaycastHit> ClickRayCast::lastHit_;
-engine::Handle<engine::SceneObject> ClickRayCast::downObject_;
+std::optional<engine::RaycastHit> ClickRayCast::lastHit() {
+    engine::Engine* e = engine::Engine::TryCurrent();
+    const ClickPicks* picks = e ? e->FindService<ClickPicks>() : nullptr;
+    return picks ? picks->lastHit : std::nullopt;
+}
 
 engine::SceneObject* ClickRayCast::GetObjectUnderPoint(int x, int y, int layerMask) {
     engine::Engine* e = engine::Engine::TryCurrent();
@@ -19,24 +23,28 @@ engine::SceneObject* ClickRayCast::GetObjectUnderPoint(int x, int y, int layerMa
 
 engine::SceneObject* ClickRayCast::GetObjectUnderPoint(engine::World& world, int x, int y,
                                                        int layerMask) {
-    lastHit_.reset();
-    engine::Camera* camera = engine::Camera::main(world);
     engine::Engine* e = engine::Engine::TryCurrent();
-    if (!camera || !e)
+    if (!e)
+        return nullptr;
+    std::optional<engine::RaycastHit>& lastHit = e->Service<ClickPicks>().lastHit;
+    lastHit.reset();
+    engine::Camera* camera = engine::Camera::main(world);
+    if (!camera)
         return nullptr;
     const engine::Ray ray =
         camera->ScreenPointToRay({static_cast<float>(x), static_cast<float>(y)});
-    lastHit_ = e->Service<engine::Physics>().Raycast(ray, kMaxDistance, layerMask);
-    if (!lastHit_)
+    lastHit = e->Service<engine::Physics>().Raycast(ray, kMaxDistance, layerMask);
+    if (!lastHit)
         return nullptr;
     // Clickable objects keep their colliders on a child: the clickable is its parent.
-    engine::SceneObject& hit = lastHit_->object();
+    engine::SceneObject& hit = lastHit->object();
     return hit.parent() ? hit.parent() : &hit;
 }
 
 void ClickRayCast::OnDestroy() {
     downObject_.reset();
-    lastHit_.reset();
+    if (ClickPicks* picks = engine::Engine::Current().FindService<ClickPicks>())
+        picks->lastHit.reset();
 }
 
 namespace {

@@ -37,17 +37,17 @@ class ClickRayCast : public engine::Component {
     static engine::SceneObject* GetObjectUnderPoint(int x, int y, int layerMask = kClickLayerMask);
     static engine::SceneObject* GetObjectUnderPoint(engine::World& world, int x, int y,
                                                     int layerMask = kClickLayerMask);
-    // The hit of the last pick ray.
-    static const std::optional<engine::RaycastHit>& lastHit() { return lastHit_; }
-    static engine::SceneObject* downObject() { return downObject_.get(); }
+    // The hit of the last pick ray in the current engine.
+    static std::optional<engine::RaycastHit> lastHit();
+    // The object the mouse went down on.
+    engine::SceneObject* downObject() const { return downObject_.get(); }
 
   protected:
     void Update() override;
     void OnDestroy() override;
 
   private:
-    static std::optional<engine::RaycastHit> lastHit_;
-    static engine::Handle<engine::SceneObject> downObject_;
+    engine::Handle<engine::SceneObject> downObject_;
     bool mouseDown_ = false;
     bool touchDown_ = false;
     engine::Handle<engine::SceneObject> touchDownObject_;

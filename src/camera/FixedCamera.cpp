@@ -8,7 +8,7 @@
 namespace game {
 
 void FixedCamera::Activate(bool fade) {
-    CameraControl* control = CameraControl::instance;
+    CameraControl* control = CameraControl::instance();
     if (!control)
         return;
     if (fade) {
@@ -19,7 +19,7 @@ void FixedCamera::Activate(bool fade) {
 }
 
 void FixedCamera::Deactivate(bool fade) {
-    CameraControl* control = CameraControl::instance;
+    CameraControl* control = CameraControl::instance();
     if (!control)
         return;
     if (fade) {

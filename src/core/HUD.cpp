@@ -3,23 +3,22 @@
 #include <algorithm>
 
 #include "core/Game.h"
+#include "core/GameSounds.h"
 #include "core/Help.h"
 #include "core/Map.h"
+#include "core/MinigameSwitcher.h"
 #include "core/Progress.h"
 #include "gui/FocusManager.h"
 #include "gui/GuiScaling.h"
 #include "minigames/IMinigame.h"
 #include "platform/Engine.h"
+#include "platform/SingleInstance.h"
 #include "platform/gui/GuiSystem.h"
 #include "platform/image/TextureCache.h"
 
 namespace game {
 
 namespace {
-struct HudRegistry : engine::EngineService {
-    engine::Handle<engine::Component> instance;
-};
-
 // Decoration mode and the inventory panel belong to their own managers; until they are in the
 // game the HUD sees the standard mode with the panel shown.
 bool DecoModeActive() {
@@ -46,17 +45,12 @@ engine::TexturePtr Picture(const engine::AssetPath& path) {
 }  // namespace
 
 HUD* HUD::instance() {
-    engine::Engine* e = engine::Engine::TryCurrent();
-    return e ? static_cast<HUD*>(e->Service<HudRegistry>().instance.get()) : nullptr;
+    return engine::SingleInstance<HUD>::Find();
 }
 
 void HUD::Awake() {
-    auto& registry = engine::Engine::Current().Service<HudRegistry>();
-    if (registry.instance && registry.instance.get() != this) {
+    if (!engine::SingleInstance<HUD>::Of(engine::Engine::Current()).Claim(*this))
         world().Destroy(*this);
-        return;
-    }
-    registry.instance = handle<engine::Component>();
 }
 
 void HUD::LayoutButtons(float scaledWidth) {
@@ -96,7 +90,7 @@ void HUD::Start() {
 }
 
 void HUD::Step(float deltaTime) {
-    const IMinigame* m = Game::GetMinigame();
+    const IMinigame* m = engine::Engine::Current().Service<MinigameSwitcher>().GetMinigame();
     const bool rise = (m && m->buttonsAllwaysVisible) || InventoryVisible();
     alpha = std::clamp(alpha + (rise ? deltaTime : -deltaTime), 0.0f, 1.0f);
 }
@@ -119,7 +113,7 @@ void HUD::Press(ButtonID button) {
 }
 
 void HUD::OnGui() {
-    const IMinigame* m = Game::GetMinigame();
+    const IMinigame* m = engine::Engine::Current().Service<MinigameSwitcher>().GetMinigame();
     const bool sleepOrSelection =
         m && (m->id == Minigames::MinigameSleep || m->id == Minigames::MinigameDogSelection);
     if ((!m || !sleepOrSelection) && !DecoModeActive())
@@ -159,13 +153,14 @@ void HUD::OnGetFocus() {
                 help->Show(true);
             break;
         case ButtonID::map:
-            Game::ShowMap(true);
+            if (Map* map = Map::instance())
+                map->Show(true);
             break;
         default:
             break;
     }
     FocusManager::ReleaseFocus(&object());
-    Game::PlayButtonSound();
+    engine::Engine::Current().Service<GameSounds>().PlayButtonSound();
 }
 
 }  // namespace game

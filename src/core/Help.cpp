@@ -3,29 +3,23 @@
 #include <algorithm>
 
 #include "core/Game.h"
+#include "core/GameSounds.h"
+#include "core/MinigameSwitcher.h"
 #include "gui/FocusManager.h"
 #include "gui/GuiScaling.h"
 #include "platform/Engine.h"
+#include "platform/SingleInstance.h"
 #include "platform/gui/GuiSystem.h"
 #include "platform/image/TextureCache.h"
 
 namespace game {
 
-namespace {
-struct HelpRegistry : engine::EngineService {
-    engine::Handle<engine::Component> instance;
-};
-}  // namespace
-
 Help* Help::instance() {
-    engine::Engine* e = engine::Engine::TryCurrent();
-    return e ? static_cast<Help*>(e->Service<HelpRegistry>().instance.get()) : nullptr;
+    return engine::SingleInstance<Help>::Find();
 }
 
 void Help::Awake() {
-    auto& registry = engine::Engine::Current().Service<HelpRegistry>();
-    if (!registry.instance)
-        registry.instance = handle<engine::Component>();
+    engine::SingleInstance<Help>::Of(engine::Engine::Current()).Claim(*this);
 }
 
 void Help::Start() {
@@ -59,7 +53,7 @@ void Help::OnGetFocus() {
     if (FocusManager::GetFocusPriority() != FocusPriority::Help)
         return;
     show = true;
-    Game::PlayButtonSound();
+    engine::Engine::Current().Service<GameSounds>().PlayButtonSound();
 }
 
 void Help::Step(float deltaTime) {
@@ -96,7 +90,7 @@ void Help::OnGui() {
             offsetBtnClose.y, styleBtnClose.fixedWidth, styleBtnClose.fixedHeight};
         if (gui.Button(close, "", styleBtnClose)) {
             show = false;
-            Game::PlayButtonSound();
+            engine::Engine::Current().Service<GameSounds>().PlayButtonSound();
             FocusManager::ReleaseFocus(nullptr);
         }
         GuiScaling::SetScaling(false);

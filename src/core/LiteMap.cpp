@@ -1,7 +1,10 @@
 #include "core/LiteMap.h"
 
 #include "core/Game.h"
+#include "core/GameSounds.h"
 #include "core/Map.h"
+#include "core/MinigameSwitcher.h"
+#include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 
@@ -24,8 +27,9 @@ void MapRoomButton::OnDestroy() {
 void MapRoomButton::OnRoomChosen() {
     if (Map* map = Map::instance())
         map->Show(false);
-    Game::PlayMinigameSwitchSound();
-    Game::SetMinigame(miniGame, MenuState::DogSelection);
+    engine::Engine::Current().Service<GameSounds>().PlayMinigameSwitchSound();
+    engine::Engine::Current().Service<MinigameSwitcher>().SetMinigame(miniGame,
+                                                                      MenuState::DogSelection);
 }
 
 }  // namespace game

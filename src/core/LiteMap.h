@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/Minigames.h"
+#include "base/Minigames.h"
 #include "platform/Component.h"
 #include "platform/Reflection.h"
 

@@ -6,32 +6,22 @@
 #include "gui/FocusManager.h"
 #include "gui/GuiScaling.h"
 #include "platform/Engine.h"
+#include "platform/SingleInstance.h"
 #include "platform/gui/GuiSystem.h"
 #include "platform/image/TextureCache.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace game {
 
-namespace {
-
-struct MapRegistry : engine::EngineService {
-    engine::Handle<engine::Component> instance;
-};
-
-}  // namespace
-
 Map::Map() = default;
 Map::~Map() = default;
 
 Map* Map::instance() {
-    engine::Engine* e = engine::Engine::TryCurrent();
-    return e ? static_cast<Map*>(e->Service<MapRegistry>().instance.get()) : nullptr;
+    return engine::SingleInstance<Map>::Find();
 }
 
 void Map::Awake() {
-    auto& registry = engine::Engine::Current().Service<MapRegistry>();
-    if (!registry.instance)
-        registry.instance = handle<engine::Component>();
+    engine::SingleInstance<Map>::Of(engine::Engine::Current()).Claim(*this);
     alpha = 0;
     show = false;
     speed = fadeTime > 0 ? 1 / fadeTime : 1;

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Minigames.h"
 #include "core/SaveLineOwner.h"
-#include "minigames/Minigames.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Reflection.h"

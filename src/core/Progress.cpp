@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "core/Game.h"
+#include "core/GameSounds.h"
+#include "core/Map.h"
+#include "core/MinigameSwitcher.h"
+#include "core/PlayTime.h"
 #include "core/Savegame.h"
 #include "gui/GuiScaling.h"
 #include "items/Items.h"
@@ -13,6 +17,14 @@
 #include "platform/image/TextureCache.h"
 
 namespace game {
+
+namespace {
+
+GameSounds& Sounds() {
+    return engine::Engine::Current().Service<GameSounds>();
+}
+
+}  // namespace
 
 namespace {
 
@@ -64,7 +76,7 @@ Progress::AddXPResult Progress::AddXP(int amount, XPType type) {
         for (int k = 1; k <= 4; ++k)
             needs[static_cast<std::size_t>(k)] =
                 static_cast<int>(std::floor(needs[static_cast<std::size_t>(k)] * 0.75));
-    const Minigames active = Game::minigameID();
+    const Minigames active = engine::Engine::Current().Service<MinigameSwitcher>().minigameID();
     if (active != Minigames::MinigameStd && active != Minigames::MinigameStroke)
         result.icon = {};
     if (served || result.icon.empty()) {
@@ -85,9 +97,9 @@ Progress::AddXPResult Progress::AddXP(int amount, XPType type) {
         if (time <= 0)
             visibleXp = static_cast<float>(xp);
         if (amount >= 1)
-            Game::PlaySound(soundXP);
+            Sounds().PlaySound(soundXP);
     } else {
-        Game::PlaySound(soundNeed);
+        Sounds().PlaySound(soundNeed);
     }
     return result;
 }
@@ -97,7 +109,7 @@ void Progress::SetGiftOutstanding(int count) {
         return;
     giftOutstanding = count;
     if (count > 0)
-        Game::PlaySound(soundBell);
+        Sounds().PlaySound(soundBell);
 }
 
 bool Progress::ResetsPlayTime(int n) {
@@ -108,11 +120,14 @@ Gift Progress::OnGiftCollected() {
     Gift gift;
     if (const Items* catalogue = Game::GetItems()) {
         const auto allowed = catalogue->GetAllowedGiftItems(numGiftsCollected + giftOutstanding);
-        gift = Gift(allowed);
+        const Map* map = Map::instance();
+        const Gift::Rules rules{map && map->IsGameAvailable(Minigames::MinigameDisco),
+                                map && map->IsGameAvailable(Minigames::MinigameDress)};
+        gift = Gift(allowed, rules, engine::Engine::Current().random());
     }
     numGiftsCollected += 1;
     if (ResetsPlayTime(numGiftsCollected))
-        Game::ResetPlayTime();
+        engine::Engine::Current().Service<PlayTime>().Reset();
     SetGiftOutstanding(giftOutstanding - 1);
     return gift;
 }

@@ -1,7 +1,9 @@
 #include "core/SavegameService.h"
 
+#include "base/Calendar.h"
 #include "core/Game.h"
 #include "core/Map.h"
+#include "core/PlayTime.h"
 #include "core/Progress.h"
 #include "core/Savegame.h"
 #include "items/Items.h"
@@ -54,16 +56,6 @@ class KeptLine final : public SaveLineOwner {
     std::string fresh_;
 };
 
-std::string SeasonLine() {
-    const Game* game = Game::instance();
-    const Season season = game ? game->season : Season::undef;
-    const int year = game ? game->seasonYear : 0;
-    const auto index = static_cast<std::size_t>(season);
-    constexpr auto& names = engine::EnumNames<Season>::names;
-    const std::string_view name = index < std::size(names) ? names[index] : names[0];
-    return std::string(name) + "|" + std::to_string(year);
-}
-
 }  // namespace
 
 SavegameService::SavegameService(engine::Engine& engine) : engine_(engine) {}
@@ -72,8 +64,9 @@ SavegameService::SavegameService(engine::Engine& engine) : engine_(engine) {}
 template <class F>
 void SavegameService::WithOwners(F&& fn) {
     ItemsLine items(Game::GetItems());
-    KeptLine gifts(specialGiftsLine_, SeasonLine());
-    KeptLine deko(dekoLine_, SeasonLine());
+    const std::string seasonLine = engine_.Service<Calendar>().SeasonLine();
+    KeptLine gifts(specialGiftsLine_, seasonLine);
+    KeptLine deko(dekoLine_, seasonLine);
     KeptLine userDeco(userDecoLine_, "");
     SavegameOwners owners;
     owners.progress = Game::GetProgress();
@@ -115,7 +108,7 @@ bool SavegameService::Load() {
         return false;
     }
     if (outcome.playTime)
-        Game::SetPlayTime(*outcome.playTime);
+        engine_.Service<PlayTime>().Set(*outcome.playTime);
     loadFinished_ = true;
     return true;
 }
@@ -124,8 +117,9 @@ void SavegameService::Save() {
     if (!loadFinished_ || fileName_.empty())
         return;
     std::string text;
-    WithOwners(
-        [&](const SavegameOwners& owners) { text = savegame::Compose(owners, Game::playTime()); });
+    WithOwners([&](const SavegameOwners& owners) {
+        text = savegame::Compose(owners, engine_.Service<PlayTime>().seconds());
+    });
     const std::filesystem::path path = PathOf(fileName_);
     std::string error;
     // The file on disk was read (or written) by this run, so it is a good one to keep.

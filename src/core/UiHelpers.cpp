@@ -1,6 +1,9 @@
 #include "core/UiHelpers.h"
 
 #include "core/Game.h"
+#include "core/GameSounds.h"
+#include "core/MinigameSwitcher.h"
+#include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "platform/render/Camera.h"
@@ -11,7 +14,8 @@ namespace game {
 
 void ClickSound::Awake() {
     if (auto* button = object().GetComponent<engine::Button>())
-        listener_ = button->onClick.AddListener([] { Game::PlayButtonSound(); });
+        listener_ = button->onClick.AddListener(
+            [] { engine::Engine::Current().Service<GameSounds>().PlayButtonSound(); });
 }
 
 void ClickSound::OnDestroy() {

@@ -3,18 +3,28 @@
 #include <algorithm>
 #include <string>
 
+#include "base/DogEvents.h"
+#include "base/ParticleEffects.h"
 #include "dog/Dog.h"
-#include "dog/GameLinks.h"
-#include "minigames/IMinigame.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
+#include "platform/SingleInstance.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioClipCache.h"
 #include "platform/audio/AudioSource.h"
 
 namespace game {
+
+namespace {
+
+// The active minigame, as the dog sees it.
+DogEventListener* ActiveListener() {
+    return engine::SingleInstance<DogEventListener>::Find();
+}
+
+}  // namespace
 
 namespace {
 
@@ -99,15 +109,15 @@ void AnimationQueue::SkipAnimation() {
 }
 
 void AnimationQueue::Update() {
-    if (!ActiveMinigame())
+    if (!ActiveListener())
         return;
     engine::Animation* p = player();
     if (currentAni && p && p->IsPlaying(currentAni->animName))
         return;
     if (currentAni) {
         const std::string finished = currentAni->animName;
-        if (IMinigame* minigame = ActiveMinigame())
-            minigame->OnAnimationComplete(finished);
+        if (DogEventListener* listener = ActiveListener())
+            listener->OnAnimationComplete(finished);
     }
     MoveOn();
 }
@@ -125,15 +135,15 @@ void AnimationQueue::MoveOn() {
         PlaySet(*currentSet, true);
         return;
     }
-    IMinigame* minigame = ActiveMinigame();
-    if (!minigame)
+    const DogEventListener* listener = ActiveListener();
+    if (!listener)
         return;
-    AnimationSet* idle = FindSet(minigame->idleAnimation);
+    const std::string idleName(listener->IdleAnimation());
+    AnimationSet* idle = FindSet(idleName);
     if (!idle) {
-        if (std::find(reported_.begin(), reported_.end(), minigame->idleAnimation) ==
-            reported_.end()) {
-            reported_.push_back(minigame->idleAnimation);
-            engine::Log::Warning("animation identifier not found: " + minigame->idleAnimation);
+        if (std::find(reported_.begin(), reported_.end(), idleName) == reported_.end()) {
+            reported_.push_back(idleName);
+            engine::Log::Warning("animation identifier not found: " + idleName);
         }
         return;
     }
@@ -213,7 +223,7 @@ bool AnimationQueue::OnAnimationEvent(const engine::AnimationEvent& event) {
 
 void AnimationQueue::StartParticleEffect(std::string_view name) {
     if (!name.empty())
-        InstantiateParticleEffect(name);
+        engine::Engine::Current().Service<ParticleEffects>().Instantiate(name);
 }
 
 void AnimationQueue::SetSkippable() {
@@ -221,32 +231,32 @@ void AnimationQueue::SetSkippable() {
 }
 
 void AnimationQueue::OnActionStart() {
-    if (IMinigame* m = ActiveMinigame())
+    if (DogEventListener* m = ActiveListener())
         m->OnActionStart();
 }
 
 void AnimationQueue::OnActionComplete() {
-    if (IMinigame* m = ActiveMinigame())
+    if (DogEventListener* m = ActiveListener())
         m->OnActionComplete();
 }
 
 void AnimationQueue::OnGetGift() {
-    if (auto* m = dynamic_cast<GiftCollectedListener*>(ActiveMinigame()))
+    if (auto* m = dynamic_cast<GiftCollectedListener*>(ActiveListener()))
         m->OnGiftCollected();
 }
 
 void AnimationQueue::OnWakeUp() {
-    if (auto* m = dynamic_cast<WakeUpListener*>(ActiveMinigame()))
+    if (auto* m = dynamic_cast<WakeUpListener*>(ActiveListener()))
         m->OnWakeUp();
 }
 
 void AnimationQueue::OnSleepIn() {
-    if (auto* m = dynamic_cast<SleepInListener*>(ActiveMinigame()))
+    if (auto* m = dynamic_cast<SleepInListener*>(ActiveListener()))
         m->OnSleepIn();
 }
 
 void AnimationQueue::OnPosing() {
-    IMinigame* m = ActiveMinigame();
+    DogEventListener* m = ActiveListener();
     if (auto* posing = dynamic_cast<PosingListener*>(m))
         posing->OnPosing();
     else if (dynamic_cast<PoseAndDanceCompleteAction*>(m))
@@ -254,7 +264,7 @@ void AnimationQueue::OnPosing() {
 }
 
 void AnimationQueue::OnDanceFinished() {
-    IMinigame* m = ActiveMinigame();
+    DogEventListener* m = ActiveListener();
     if (auto* dance = dynamic_cast<DanceFinishedListener*>(m))
         dance->OnDanceFinished();
     else if (dynamic_cast<PoseAndDanceCompleteAction*>(m))

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "base/DogEvents.h"
+#include "camera/ClickRayCast.h"
 #include "dog/AnimationQueue.h"
-#include "dog/GameLinks.h"
-#include "minigames/IMinigame.h"
+#include "gui/FocusManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
+#include "platform/SingleInstance.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/audio/AudioClipCache.h"
@@ -87,8 +89,8 @@ void Dog::StopAnimation() {
 void Dog::SetState(DogState _state) {
     state = _state;
     if (state == DogState::idle)
-        if (IMinigame* minigame = ActiveMinigame())
-            minigame->OnIdleAnimation();
+        if (DogEventListener* listener = engine::SingleInstance<DogEventListener>::Find())
+            listener->OnIdleAnimation();
 }
 
 engine::SceneObject* Dog::GetBone(DogBone _id) const {
@@ -174,13 +176,19 @@ void Dog::ApplyLoopSource(bool clipChanged) {
         source->Play();
 }
 
+bool Dog::IsUnderFinger(engine::Vec2 fingerPos) const {
+    engine::SceneObject* hit = ClickRayCast::GetObjectUnderPoint(
+        static_cast<int>(fingerPos.x), static_cast<int>(fingerPos.y), kClickLayerMask);
+    return hit && (hit == &object() || hit->IsDescendantOf(object()));
+}
+
 void Dog::Show(bool _show) {
     object().SetActive(_show);
 }
 
 void Dog::Stop() {
     stopped_ = true;
-    ReleaseFocusHeldBy(object());
+    FocusManager::ReleaseFocus(&object());
 }
 
 }  // namespace game

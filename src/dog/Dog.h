@@ -6,6 +6,7 @@
 
 #include "dog/DogBone.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 namespace engine {
 class SceneObject;
@@ -51,6 +52,10 @@ class Dog : public engine::Component {
     // `_clip` is an audio asset path; empty stops the loop.
     void SetLoopSound(std::string_view _clip, bool _fade);
     const LoopSoundState& loopSound() const { return loopSource; }
+
+    // Whether a touch point (pixels, origin bottom left) lies on the dog, by a pick ray against
+    // the clickable layer.
+    bool IsUnderFinger(engine::Vec2 fingerPos) const;
 
     void Show(bool _show);
     // Marks the dog inactive and gives up the input focus if it holds it.

@@ -1,13 +1,11 @@
 #include "dog/DogComponents.h"
 
-#include "camera/CameraComponents.h"
 #include "dog/AnimationQueue.h"
 #include "dog/Dog.h"
 #include "dog/DogSkinDisplay.h"
 #include "dog/DogSkinManager.h"
 #include "dog/DogSkinner.h"
 #include "dog/ShadowMover.h"
-#include "items/ItemsComponents.h"
 #include "platform/ComponentRegistry.h"
 
 namespace game {
@@ -19,8 +17,6 @@ void RegisterDogComponents(engine::ComponentRegistry& registry) {
     registry.Register<DogSkinManager>();
     registry.Register<DogSkinner>();
     registry.Register<DogSkinDisplay>();
-    RegisterItemsComponents(registry);
-    RegisterCameraComponents(registry);
 }
 
 }  // namespace game

@@ -6,8 +6,7 @@ class ComponentRegistry;
 
 namespace game {
 
-// The component types of the dog and its breeds, together with those of the item catalogue and
-// the camera that the dog's scenes always need (RegisterItemsComponents, RegisterCameraComponents).
+// Registers the component types of the dog and its breeds.
 void RegisterDogComponents(engine::ComponentRegistry& registry);
 
 }  // namespace game

@@ -5,22 +5,22 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/SingleInstance.h"
 #include "platform/World.h"
 
 namespace game {
 
-DogSkinManager* DogSkinManager::instance = nullptr;
+DogSkinManager* DogSkinManager::instance() {
+    return engine::SingleInstance<DogSkinManager>::Find();
+}
 
 void DogSkinManager::Awake() {
-    if (!instance)
-        instance = this;
-    else if (instance != this)
+    if (!engine::SingleInstance<DogSkinManager>::Of(engine::Engine::Current()).Claim(*this))
         world().Destroy(*this);
 }
 
 void DogSkinManager::OnDestroy() {
-    if (instance == this)
-        instance = nullptr;
+    engine::SingleInstance<DogSkinManager>::Of(engine::Engine::Current()).Release(*this);
 }
 
 const DogSkin& DogSkinManager::GetLastSavedSkin() const {

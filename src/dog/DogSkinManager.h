@@ -23,8 +23,8 @@ class DogSkinManager : public engine::Component {
         v("availableSkins", availableSkins);
     }
 
-    // The first manager of the run; later ones remove themselves.
-    static DogSkinManager* instance;
+    // The manager of the current engine (the first one made; later ones remove themselves).
+    static DogSkinManager* instance();
 
     const DogSkin& GetLastSavedSkin() const;
     // The default breed (with a log line) for an id no available breed has.

@@ -17,7 +17,7 @@ std::string TextureName(const engine::AssetPath& path) {
 }  // namespace
 
 void DogSkinner::Start() {
-    if (DogSkinManager* manager = DogSkinManager::instance)
+    if (DogSkinManager* manager = DogSkinManager::instance())
         SetSkin(manager->GetLastSavedSkin());
 }
 
@@ -32,7 +32,7 @@ void DogSkinner::SetSkin(const DogSkin& skin) {
                 r->SetSharedMaterial(applied_);
         break;
     }
-    if (DogSkinManager* manager = DogSkinManager::instance)
+    if (DogSkinManager* manager = DogSkinManager::instance())
         manager->SaveSkin(skin);
 }
 

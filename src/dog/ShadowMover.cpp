@@ -1,8 +1,8 @@
 #include "dog/ShadowMover.h"
 
 #include "dog/Dog.h"
-#include "dog/GameLinks.h"
 #include "platform/SceneObject.h"
+#include "platform/SingleInstance.h"
 #include "platform/World.h"
 #include "platform/render/Projector.h"
 
@@ -22,7 +22,7 @@ void ShadowMover::Start() {
 
 void ShadowMover::LateUpdate() {
     if (!transformDog || !transformDogBack) {
-        Dog* dog = ActiveDog();
+        Dog* dog = engine::SingleInstance<Dog>::Find();
         if (!dog)
             dog = world().FindObjectOfType<Dog>();
         if (!dog)

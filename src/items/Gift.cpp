@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "dog/GameLinks.h"
-#include "platform/Engine.h"
 #include "platform/Random.h"
 
 namespace game {
@@ -26,12 +24,6 @@ void Take(std::vector<InventoryItem>& into, const Pool& pool, int count, engine:
 }
 
 }  // namespace
-
-Gift::Gift(std::span<const InteractionItem* const> allowed)
-    : Gift(allowed,
-           Rules{IsMinigameAvailable(Minigames::MinigameDisco),
-                 IsMinigameAvailable(Minigames::MinigameDress)},
-           engine::Engine::Current().random()) {}
 
 Gift::Gift(std::span<const InteractionItem* const> allowed, Rules rules, engine::Random& random) {
     Pool food, toys, disco, costumes, shampoo, decorations;

@@ -21,8 +21,6 @@ class Gift {
     };
 
     Gift() = default;
-    // Draws with the engine's random source and the map's availability.
-    explicit Gift(std::span<const InteractionItem* const> allowed);
     Gift(std::span<const InteractionItem* const> allowed, Rules rules, engine::Random& random);
 
     std::vector<InventoryItem> items;

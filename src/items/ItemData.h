@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "dog/DogBone.h"
-#include "items/DecoRoom.h"
-#include "items/Season.h"
+#include "base/DecoRoom.h"
+#include "base/DogBone.h"
+#include "base/Season.h"
 #include "platform/Reflection.h"
 
 namespace game {

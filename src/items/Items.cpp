@@ -5,35 +5,42 @@
 #include <limits>
 #include <string>
 
-#include "dog/GameLinks.h"
+#include "base/Calendar.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
+#include "platform/SingleInstance.h"
 #include "platform/World.h"
 
 namespace game {
 
-Items* Items::instance = nullptr;
-bool Items::startUpItemsPlaced = false;
+namespace {
+
+// The season the installation is configured for: item seasons are compared with it.
+Season ConfiguredSeason() {
+    engine::Engine* e = engine::Engine::TryCurrent();
+    return e ? e->Service<Calendar>().season() : Season::undef;
+}
+
+}  // namespace
 
 Items::Items() = default;
-Items::~Items() {
-    if (instance == this)
-        instance = nullptr;
+Items::~Items() = default;
+
+Items* Items::instance() {
+    return engine::SingleInstance<Items>::Find();
 }
 
 void Items::Awake() {
-    if (!instance)
-        instance = this;
+    engine::SingleInstance<Items>::Of(engine::Engine::Current()).Claim(*this);
     object().root()->SetKeepOnLoad(true);
     TakeCatalogFile();
     CreateCatalog();
 }
 
 void Items::OnDestroy() {
-    if (instance == this)
-        instance = nullptr;
+    engine::SingleInstance<Items>::Of(engine::Engine::Current()).Release(*this);
 }
 
 void ItemLists::Append(const ItemLists& other) {
@@ -173,7 +180,7 @@ const InteractionItem* Items::GetItem(std::string_view _id) const {
 }
 
 std::vector<const InteractionItem*> Items::GetAllowedGiftItems(int _level) const {
-    return GetAllowedGiftItems(_level, CurrentSeason());
+    return GetAllowedGiftItems(_level, ConfiguredSeason());
 }
 
 std::vector<const InteractionItem*> Items::GetAllowedGiftItems(int _level, Season current) const {
@@ -190,7 +197,7 @@ std::vector<const InteractionItem*> Items::GetAllowedGiftItems(int _level, Seaso
 }
 
 const InteractionItem* Items::GetDigItem() const {
-    return GetDigItem(CurrentSeason(), engine::Engine::Current().random());
+    return GetDigItem(ConfiguredSeason(), engine::Engine::Current().random());
 }
 
 const InteractionItem* Items::GetDigItem(Season current, engine::Random& random) const {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "items/DecoRoom.h"
+#include "base/DecoRoom.h"
 #include "items/ItemData.h"
 #include "platform/Component.h"
 
@@ -69,10 +69,10 @@ class Items : public engine::Component, public ItemLists {
         v("catalog", catalog);
     }
 
-    // The one catalogue of the run (set when created, cleared when destroyed).
-    static Items* instance;
+    // The catalogue of the current engine (the first one made), or null.
+    static Items* instance();
     // Set by the care room once its welcome decoration is out; not saved.
-    static bool startUpItemsPlaced;
+    bool startUpItemsPlaced = false;
 
     // Counts of distinct owned decorations per room, indexed by DecoRoom.
     std::array<int, kNumDecoRooms> numUserDecoProRoom{};

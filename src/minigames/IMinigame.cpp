@@ -1,10 +1,10 @@
 #include "minigames/IMinigame.h"
 
 #include "dog/Dog.h"
-#include "dog/GameLinks.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
+#include "platform/SingleInstance.h"
 #include "platform/World.h"
 
 namespace game {
@@ -28,14 +28,9 @@ engine::Vec2 IMinigame::GetItemPosition(int _dropZone) const {
 }
 
 void IMinigame::Init() {
-    GameLinks& links = Links();
-    if (links.reloadInventory)
-        links.reloadInventory(defaultItemTab);
-    if (links.setDecoRoom)
-        links.setDecoRoom(decoRoom);
     numActions = 0;
     object().root()->SetKeepOnLoad(true);
-    if (Dog* dog = ActiveDog())
+    if (Dog* dog = engine::SingleInstance<Dog>::Find())
         dog->SetLoopSound({}, false);
 }
 

@@ -4,9 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "items/DecoRoom.h"
-#include "items/ItemTab.h"
-#include "minigames/Minigames.h"
+#include "base/DecoRoom.h"
+#include "base/DogEvents.h"
+#include "base/ItemTab.h"
+#include "base/Minigames.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Reflection.h"
@@ -19,11 +20,12 @@ namespace game {
 
 struct InteractionItem;
 
-// Base of every minigame: a scene component on the minigame's own template object. The game
-// controller keeps one active and routes to it the drags of the inventory, the dog's animation
-// events and the screen fades. A derived class lists its own fields after the shared ones:
+// Base of every minigame: a scene component on the minigame's own template object. The minigame
+// switch keeps one active and routes to it the drags of the inventory, the dog's events
+// (DogEventListener) and the screen fades. A derived class lists its own fields after the shared
+// ones:
 //   template <class V> void Fields(V& v) { IMinigame::Fields(v); v("mine", mine); }
-class IMinigame : public engine::Component {
+class IMinigame : public engine::Component, public DogEventListener {
   public:
     Minigames id = Minigames::MinigameUndef;
     int scene = 0;
@@ -68,17 +70,13 @@ class IMinigame : public engine::Component {
     // `_position` in touch space (pixels, origin bottom left).
     virtual void OnItemDrop(const InteractionItem& _item, engine::Vec2 _position) = 0;
     virtual void OnItemCancel(const InteractionItem& _item) = 0;
-    virtual void OnIdleAnimation() = 0;
-    virtual void OnActionStart() {}
     virtual void OnDecoMode(bool /*_decoActive*/) {}
-    virtual void OnActionComplete() = 0;
     virtual bool StandardButtonsVisible() = 0;
     virtual void OnEscape() = 0;
     virtual bool IsInIdleState() = 0;
-    // The clip that just finished, as played (with "edit_" when the dog fell back to it).
-    virtual void OnAnimationComplete(std::string_view /*_id*/) {}
     virtual void OnFadedIn() {}
     virtual void OnFade(float /*_alpha*/) {}
+    std::string_view IdleAnimation() const override { return idleAnimation; }
     // The scene object named `cameraPosition`, or null.
     virtual engine::SceneObject* GetCamPosition();
 
@@ -87,44 +85,9 @@ class IMinigame : public engine::Component {
     engine::Vec2 GetItemPosition(int _dropZone) const;
 
   protected:
-    // The shared set-up each minigame runs first when its object is created: inventory on the
-    // default tab, the decoration room, numActions 0, kept across the coming scene load, the
-    // dog's looping sound cleared.
+    // The shared set-up each minigame runs first when its object is created: numActions 0, kept
+    // across the coming scene load, the dog's looping sound cleared.
     void Init();
-};
-
-// Calls the dog's animations make into particular minigames. A minigame class implements the
-// ones it hears; the dog's animation queue looks for them on the active minigame.
-class GiftCollectedListener {
-  public:
-    virtual ~GiftCollectedListener() = default;
-    virtual void OnGiftCollected() = 0;
-};
-class SleepInListener {
-  public:
-    virtual ~SleepInListener() = default;
-    virtual void OnSleepIn() = 0;
-};
-class WakeUpListener {
-  public:
-    virtual ~WakeUpListener() = default;
-    virtual void OnWakeUp() = 0;
-};
-class PosingListener {
-  public:
-    virtual ~PosingListener() = default;
-    virtual void OnPosing() = 0;
-};
-class DanceFinishedListener {
-  public:
-    virtual ~DanceFinishedListener() = default;
-    virtual void OnDanceFinished() = 0;
-};
-// A minigame (the garden) for which a pose or the end of a dance completes its action: the
-// queue calls its OnActionComplete for those events.
-class PoseAndDanceCompleteAction {
-  public:
-    virtual ~PoseAndDanceCompleteAction() = default;
 };
 
 }  // namespace game

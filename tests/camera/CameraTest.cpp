@@ -105,11 +105,11 @@ TEST_F(CameraControlTest, AskingForTheSamePlacementOnlyReplacesTheCallback) {
 TEST_F(CameraControlTest, PausedCameraStaysAndOverviewReturns) {
     engine::SceneObject& a = Placement("a", {1, 0, 0});
     EXPECT_TRUE(control->IsInOverview());
-    CameraControl::paused = true;
+    control->paused = true;
     control->SetTarget(&a);
     t.Frames(20, kStep);
     EXPECT_FLOAT_EQ(control->fadeCurrent(), 0);
-    CameraControl::paused = false;
+    control->paused = false;
     control->SkipFade();
     EXPECT_FLOAT_EQ(position().x, 1);
     control->Overview();

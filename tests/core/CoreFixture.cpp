@@ -1,7 +1,9 @@
 #include "core/CoreFixture.h"
 
+#include "camera/CameraComponents.h"
 #include "core/CoreComponents.h"
 #include "dog/DogComponents.h"
+#include "items/ItemsComponents.h"
 #include "platform/Files.h"
 #include "platform/audio/AudioSource.h"
 
@@ -44,6 +46,8 @@ void GameFixture::Boot(std::string_view startMinigame) {
     auto& registry = t->engine().components();
     game::RegisterCoreComponents(registry);
     game::RegisterDogComponents(registry);
+    game::RegisterItemsComponents(registry);
+    game::RegisterCameraComponents(registry);
     registry.Register<engine::AudioSource>();
     registry.Register<MinigameSleep>();
     registry.Register<MinigameStd>();
@@ -54,8 +58,10 @@ void GameFixture::Boot(std::string_view startMinigame) {
         {"type": "Game", "startMinigame": ")" +
                                std::string(startMinigame) +
                                R"(", "season": "easter", "seasonYear": 2025,
-         "savegameName": "save.txt", "templateMinigameSleep": "templates/sleep.json",
-         "templateMinigameStd": "templates/std.json", "templateMinigameWash": "templates/wash.json"},
+         "savegameName": "save.txt", "minigames": [
+             {"id": "MinigameSleep", "template": "templates/sleep.json"},
+             {"id": "MinigameStd", "template": "templates/std.json"},
+             {"id": "MinigameWash", "template": "templates/wash.json"}]},
         {"type": "Progress", "xpForFirstGift": 100, "xpForAdditionalGift": 150,
          "barFillTime": 1, "barClearTime": 0.5,
          "texNeedFood": "textures/hud/need_food.png", "texNeedFun": "textures/hud/need_fun.png",

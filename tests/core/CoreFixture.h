@@ -9,7 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "base/Calendar.h"
 #include "core/Game.h"
+#include "core/GameSounds.h"
+#include "core/MinigameSwitcher.h"
+#include "core/PictureFrame.h"
+#include "core/PlayTime.h"
+#include "core/SavegameService.h"
 #include "minigames/IMinigame.h"
 #include "platform/Engine.h"
 #include "platform/Trace.h"
@@ -98,6 +104,14 @@ class GameFixture : public ::testing::Test {
     std::string ReadSaveBytes() const;      // as stored
     void WriteSave(std::string_view utf8);  // as UTF-16LE with BOM
     void PressKey(engine::Key key);
+    // The services of the running engine.
+    template <class S>
+    S& Service() {
+        return t->engine().Service<S>();
+    }
+    game::MinigameSwitcher& switcher() { return Service<game::MinigameSwitcher>(); }
+    game::SavegameService& savegame() { return Service<game::SavegameService>(); }
+    game::PlayTime& playTime() { return Service<game::PlayTime>(); }
 
     testing_support::TempDir data;
     TraceRecorder trace;

@@ -35,7 +35,7 @@ constexpr const char* kNoSlots = "11|0|0|0|0|0|0|0|0|0|0|0|";
 TEST_F(GameFixture, NewGameWritesAFileAtOnceAndTheNextSaveListsTheSixRooms) {
     Boot();
     t->Frames(1);
-    ASSERT_TRUE(Game::loadFinished());
+    ASSERT_TRUE(savegame().loadFinished());
     const std::string bytes = ReadSaveBytes();
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xFF);
@@ -49,7 +49,7 @@ TEST_F(GameFixture, NewGameWritesAFileAtOnceAndTheNextSaveListsTheSixRooms) {
     EXPECT_EQ(ReadSave().find('\r'), std::string::npos);
 
     t->Frames(59);
-    Game::Save();
+    savegame().Save();
     const std::vector<std::string> second = Lines(ReadSave());
     ASSERT_EQ(second.size(), 8u);
     EXPECT_EQ(second[3], kSixSlots);
@@ -78,9 +78,9 @@ TEST_F(GameFixture, OldVersionsAreReadByTheirTableAndRewrittenAsVersionEight) {
         Boot();
         WriteSave(c.file);
         t->Frames(1);
-        ASSERT_TRUE(Game::loadFinished());
-        EXPECT_NEAR(Game::playTime(), c.playTime + 1.0f / 60, 1e-3);
-        Game::Save();
+        ASSERT_TRUE(savegame().loadFinished());
+        EXPECT_NEAR(playTime().seconds(), c.playTime + 1.0f / 60, 1e-3);
+        savegame().Save();
         const std::vector<std::string> lines = Lines(ReadSave());
         ASSERT_EQ(lines.size(), 8u);
         EXPECT_EQ(lines[0], "8");
@@ -105,14 +105,14 @@ TEST_F(GameFixture, DamagedFileIsLeftAsItIsAndNothingIsSaved) {
         WriteSave(text);
         const std::string before = ReadSaveBytes();
         t->Frames(1);
-        EXPECT_FALSE(Game::loadFinished());
+        EXPECT_FALSE(savegame().loadFinished());
         EXPECT_TRUE(log.Contains("damaged", engine::LogLevel::Error));
-        Game::Save();
+        savegame().Save();
         t->engine().SendApplicationEvent(engine::AppEvent::Pause);
         t->Frames(2);
         EXPECT_EQ(ReadSaveBytes(), before);
         EXPECT_FALSE(engine::files::Exists(t->saveDir() / "save.txt.bak"));
-        EXPECT_EQ(Game::minigameID(), Minigames::MinigameStd);  // the game still plays
+        EXPECT_EQ(switcher().minigameID(), Minigames::MinigameStd);  // the game still plays
         t.reset();
     }
 }
@@ -120,64 +120,64 @@ TEST_F(GameFixture, DamagedFileIsLeftAsItIsAndNothingIsSaved) {
 TEST_F(GameFixture, SwitchWithinTheSceneSettlesAtOnceWithoutFadeOrSave) {
     Boot("MinigameStd");
     t->Frames(1);
-    ASSERT_EQ(Game::minigameID(), Minigames::MinigameStd);
+    ASSERT_EQ(switcher().minigameID(), Minigames::MinigameStd);
     t->Frames(60);  // the overlay has faded away
     const int saves = trace.Count("save");
     auto& counts = t->engine().Service<MinigameCounts>();
 
-    Game::SetMinigame(Minigames::MinigameStd);  // already active: nothing at all
+    switcher().SetMinigame(Minigames::MinigameStd);  // already active: nothing at all
     EXPECT_EQ(counts.deInits, 0);
 
-    Game::SetMinigame(Minigames::MinigameSleep);
-    EXPECT_EQ(Game::minigameID(), Minigames::MinigameSleep);
-    EXPECT_EQ(Game::GetLastMinigame(), Minigames::MinigameStd);
+    switcher().SetMinigame(Minigames::MinigameSleep);
+    EXPECT_EQ(switcher().minigameID(), Minigames::MinigameSleep);
+    EXPECT_EQ(switcher().GetLastMinigame(), Minigames::MinigameStd);
     EXPECT_EQ(counts.deInits, 1);
-    EXPECT_FALSE(Game::waitForLoadLevel());
+    EXPECT_FALSE(switcher().waitForLoadLevel());
     EXPECT_LE(Game::GetScreenOverlay()->GetAlpha(), 0);
-    const engine::Vec3 placed = Game::activeMinigameObject()->transform().position();
+    const engine::Vec3 placed = switcher().activeMinigameObject()->transform().position();
     EXPECT_FLOAT_EQ(placed.z, 2);  // moved to "spot"
     t->Frames(5);
     EXPECT_EQ(trace.Count("save"), saves);
-    EXPECT_TRUE(Game::IsMinigameReady(Minigames::MinigameSleep));
-    EXPECT_TRUE(Game::IsMinigameReady(Minigames::MinigameUndef));
-    EXPECT_FALSE(Game::IsMinigameReady(Minigames::MinigameStd));
+    EXPECT_TRUE(switcher().IsMinigameReady(Minigames::MinigameSleep));
+    EXPECT_TRUE(switcher().IsMinigameReady(Minigames::MinigameUndef));
+    EXPECT_FALSE(switcher().IsMinigameReady(Minigames::MinigameStd));
 }
 
 TEST_F(GameFixture, SwitchToAnotherSceneSavesOnceWhenTheOverlayIsOpaque) {
     Boot("MinigameStd");
     t->Frames(60);
     const int saves = trace.Count("save");
-    Game::SetMinigame(Minigames::MinigameWash);
-    EXPECT_TRUE(Game::waitForLoadLevel());
-    EXPECT_FALSE(Game::activeMinigameObject()->activeSelf());
+    switcher().SetMinigame(Minigames::MinigameWash);
+    EXPECT_TRUE(switcher().waitForLoadLevel());
+    EXPECT_FALSE(switcher().activeMinigameObject()->activeSelf());
     auto* overlay = Game::GetScreenOverlay();
     int framesToOpaque = 0;
     while (overlay->GetAlpha() <= 0.999f && framesToOpaque < 100) {
         EXPECT_EQ(trace.Count("save"), saves);
         t->Frames(1);
         ++framesToOpaque;
-        EXPECT_FALSE(Game::IsMinigameReady(Minigames::MinigameWash));
+        EXPECT_FALSE(switcher().IsMinigameReady(Minigames::MinigameWash));
     }
     EXPECT_EQ(t->engine().scenes().activeSceneIndex(), 0);
     t->Frames(1);  // saved in this frame's update, loaded at its end
     EXPECT_EQ(trace.Count("save"), saves + 1);
     EXPECT_EQ(t->engine().scenes().activeSceneIndex(), 1);
-    EXPECT_TRUE(Game::activeMinigameObject()->activeSelf());
+    EXPECT_TRUE(switcher().activeMinigameObject()->activeSelf());
     t->Frames(60);
     EXPECT_EQ(trace.Count("save"), saves + 1);
     EXPECT_LE(overlay->GetAlpha(), 0);
-    EXPECT_TRUE(Game::IsMinigameReady(Minigames::MinigameWash));
+    EXPECT_TRUE(switcher().IsMinigameReady(Minigames::MinigameWash));
 }
 
 TEST_F(GameFixture, UndefinedMinigameLeavesNoneActive) {
     Boot("MinigameStd");
     t->Frames(1);
     engine::ScopedLogCapture log;
-    Game::SetMinigame(Minigames::MinigameBrush);
+    switcher().SetMinigame(Minigames::MinigameUndef);
     EXPECT_TRUE(
         log.Contains("You tried to set an minigame thats not defined!", engine::LogLevel::Error));
-    EXPECT_EQ(Game::GetMinigame(), nullptr);
-    EXPECT_EQ(Game::minigameID(), Minigames::MinigameCommingSoon);
+    EXPECT_EQ(switcher().GetMinigame(), nullptr);
+    EXPECT_EQ(switcher().minigameID(), Minigames::MinigameCommingSoon);
 }
 
 TEST_F(GameFixture, BackKeyClosesOverlaysFirstThenWalksTheChain) {
@@ -185,28 +185,28 @@ TEST_F(GameFixture, BackKeyClosesOverlaysFirstThenWalksTheChain) {
     t->Frames(1);
     t->engine().scenes().LoadSceneNow(1);
     t->Frames(60);
-    ASSERT_EQ(Game::minigameID(), Minigames::MinigameWash);
+    ASSERT_EQ(switcher().minigameID(), Minigames::MinigameWash);
 
-    Game::ShowMap(true);
+    game::Map::instance()->Show(true);
     t->Frames(30);
     ASSERT_TRUE(game::Map::instance()->IsVisible());
     PressKey(engine::Key::Escape);
     EXPECT_FALSE(game::Map::instance()->show);
-    EXPECT_EQ(Game::minigameID(), Minigames::MinigameWash);
+    EXPECT_EQ(switcher().minigameID(), Minigames::MinigameWash);
     t->Frames(30);
 
     game::Help::instance()->Show(true);
     t->Frames(30);
     PressKey(engine::Key::Escape);
     EXPECT_FALSE(game::Help::instance()->show);
-    EXPECT_EQ(Game::minigameID(), Minigames::MinigameWash);
+    EXPECT_EQ(switcher().minigameID(), Minigames::MinigameWash);
     t->Frames(30);
 
     PressKey(engine::Key::Escape);  // any other minigame goes to the care room
-    EXPECT_EQ(Game::minigameID(), Minigames::MinigameStd);
+    EXPECT_EQ(switcher().minigameID(), Minigames::MinigameStd);
     t->Frames(120);
     PressKey(engine::Key::Escape);  // the care room goes to bed
-    EXPECT_EQ(Game::minigameID(), Minigames::MinigameSleep);
+    EXPECT_EQ(switcher().minigameID(), Minigames::MinigameSleep);
     EXPECT_FALSE(t->engine().quitRequested());
     PressKey(engine::Key::Escape);  // and the bedroom quits
     EXPECT_TRUE(t->engine().quitRequested());
@@ -217,7 +217,7 @@ TEST_F(GameFixture, MenuKeyOpensTheMapOnlyWhereTheMinigameShowsItsButtons) {
     t->Frames(2);
     PressKey(engine::Key::Menu);
     EXPECT_FALSE(game::Map::instance()->show);  // the bedroom hides its buttons
-    Game::SetMinigame(Minigames::MinigameStd);
+    switcher().SetMinigame(Minigames::MinigameStd);
     PressKey(engine::Key::Menu);
     EXPECT_TRUE(game::Map::instance()->show);
     EXPECT_TRUE(game::FocusManager::IsLocked());
@@ -228,7 +228,8 @@ TEST_F(GameFixture, StartCoverFadesOneSecondAfterThePictureFrameRefresh) {
     engine::SceneObject& root = game->object();
     auto& cover = root.AddComponent<game::StartOverlay>();
     t->Frames(1);
-    EXPECT_FALSE(game->screenshotOutdated);  // refreshed by the scene-ready step
+    EXPECT_FALSE(
+        Service<game::PictureFrame>().screenshotOutdated);  // refreshed by the scene-ready step
     t->Frames(50);
     EXPECT_FALSE(cover.fadeOut);
     t->Frames(15);
@@ -240,9 +241,9 @@ TEST_F(GameFixture, StartCoverFadesOneSecondAfterThePictureFrameRefresh) {
 TEST_F(GameFixture, SeasonsFollowTheCalendar) {
     Boot();
     t->Frames(1);
-    EXPECT_EQ(Game::EasterSunday(2024), (game::GameTime{2024, 3, 31}));
-    EXPECT_EQ(Game::EasterSunday(2025), (game::GameTime{2025, 4, 20}));
-    EXPECT_EQ(Game::EasterSunday(2019), (game::GameTime{2019, 4, 21}));
+    EXPECT_EQ(game::Calendar::EasterSunday(2024), (game::GameTime{2024, 3, 31}));
+    EXPECT_EQ(game::Calendar::EasterSunday(2025), (game::GameTime{2025, 4, 20}));
+    EXPECT_EQ(game::Calendar::EasterSunday(2019), (game::GameTime{2019, 4, 21}));
     struct Case {
         game::Season configured;
         int seasonYear;
@@ -265,11 +266,11 @@ TEST_F(GameFixture, SeasonsFollowTheCalendar) {
         {S::halloween, 2024, {2000, 1, 1}, S::halloween, true},
     };
     for (const Case& c : cases) {
-        game->season = c.configured;
-        game->seasonYear = c.seasonYear;
-        game->easterSunday = Game::EasterSunday(c.seasonYear);
-        Game::SetActDate(c.today);
-        EXPECT_EQ(Game::IsSeasonActive(c.asked), c.active)
+        game::Calendar& calendar = Service<game::Calendar>();
+        std::string error;
+        ASSERT_TRUE(calendar.Configure(c.configured, c.seasonYear, error)) << error;
+        calendar.SetToday(c.today);
+        EXPECT_EQ(calendar.IsSeasonActive(c.asked), c.active)
             << static_cast<int>(c.configured) << " " << c.today.ToString();
     }
     EXPECT_EQ(game::GameTime(2024, 3, 5).ToString(), "5.3.2024");
@@ -281,8 +282,8 @@ TEST_F(GameFixture, PlayTimeStringIsMinutesWithTwoDecimalsAtMost) {
     const std::pair<float, const char*> cases[] = {
         {0, "0"}, {90, "1.5"}, {60, "1"}, {61, "1.02"}, {3600, "60"}};
     for (const auto& [seconds, text] : cases) {
-        Game::SetPlayTime(seconds);
-        EXPECT_EQ(Game::GetPlayTimeString(), text) << seconds;
+        playTime().Set(seconds);
+        EXPECT_EQ(playTime().ToString(), text) << seconds;
     }
 }
 
@@ -326,7 +327,7 @@ TEST_F(GameFixture, NewsHookSwallowsLowerRequestsOfItsFrame) {
 
 TEST_F(GameFixture, ClickSoundPlaysTheButtonSoundOnEveryClick) {
     Boot();
-    game->buttonSound = {"audio/ui/button.wav"};
+    Service<game::GameSounds>().buttonSound = {"audio/ui/button.wav"};
     t->Frames(2);
     auto& object = t->world().CreateObject("button");
     auto& button = object.AddComponent<engine::Button>();

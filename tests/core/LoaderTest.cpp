@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "core/Converter.h"
 #include "core/CoreComponents.h"
 #include "core/MainMenuController.h"
 #include "platform/Log.h"
@@ -50,12 +49,6 @@ TEST(MainMenuController, ShowsTheDogListOnlyInTheSelectionState) {
     menu.SwitchState(game::MenuState::None);  // already there: nothing changes
     EXPECT_FLOAT_EQ(group.alpha, 0.5f);
     EXPECT_EQ(menu.SelectionContainer(), &group.object().transform());
-}
-
-TEST(Converter, UnknownMinigameClassIsAnError) {
-    engine::ScopedLogCapture log;
-    EXPECT_EQ(game::Converter::ConvertIMinigame(nullptr), game::Minigames::MinigameUndef);
-    EXPECT_FALSE(log.Contains("not defined"));
 }
 
 }  // namespace

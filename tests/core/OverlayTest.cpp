@@ -137,7 +137,7 @@ TEST_F(Screen, MapFadesBothWaysFromWhereItIs) {
     EXPECT_NEAR(map->alpha, 0.2f, 1e-3);
     EXPECT_TRUE(map->IsVisible());
     PressKey(engine::Key::Escape);  // still fading out: the key only hides it again
-    EXPECT_EQ(Game::minigameID(), game::Minigames::MinigameStd);
+    EXPECT_EQ(switcher().minigameID(), game::Minigames::MinigameStd);
     map->Show(true);
     t->Frames(2);
     map->QuickHide();
@@ -158,7 +158,7 @@ TEST_F(Screen, HudDrawsTheProgressExceptInTheBedroom) {
         return engine::GuiSystem::Current().drawList().FindText("0/100") != nullptr;
     };
     EXPECT_TRUE(counter());
-    Game::SetMinigame(game::Minigames::MinigameSleep);
+    switcher().SetMinigame(game::Minigames::MinigameSleep);
     t->Frames(1);
     EXPECT_FALSE(counter());
 }
@@ -168,11 +168,11 @@ TEST_F(Screen, RoomButtonHidesTheMapAndSwitches) {
     auto& button = object.AddComponent<engine::Button>();
     auto& room = object.AddComponent<game::MapRoomButton>();
     room.miniGame = game::Minigames::MinigameSleep;
-    Game::ShowMap(true);
+    game::Map::instance()->Show(true);
     t->Frames(20);
     button.onClick.Invoke();
     EXPECT_FALSE(map->show);
-    EXPECT_EQ(Game::minigameID(), game::Minigames::MinigameSleep);
+    EXPECT_EQ(switcher().minigameID(), game::Minigames::MinigameSleep);
 }
 
 TEST_F(Screen, FadeOverlayTellsTheMinigameOnceWhenTransparent) {

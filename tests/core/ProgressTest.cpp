@@ -34,7 +34,7 @@ class ProgressRules : public core_test::GameFixture {
 };
 
 TEST_F(ProgressRules, FullBarReleasesAGiftAndKeepsTheRemainder) {
-    Game::SetMinigameID(Minigames::MinigameDisco);
+    switcher().SetMinigameID(Minigames::MinigameDisco);
     const auto sounds = SoundsOf([&] { progress->AddXP(120, XPType::fun); });
     EXPECT_EQ(progress->giftOutstanding, 1);
     EXPECT_EQ(progress->xp, 20);
@@ -53,7 +53,7 @@ TEST_F(ProgressRules, FullBarReleasesAGiftAndKeepsTheRemainder) {
 }
 
 TEST_F(ProgressRules, DemandedNeedWithholdsOtherXPInTheCareScene) {
-    Game::SetMinigameID(Minigames::MinigameStd);
+    switcher().SetMinigameID(Minigames::MinigameStd);
     progress->needs[1] = 20;  // food at its maximum
     progress->needs[2] = 5;
     game::Progress::AddXPResult toy;
@@ -76,7 +76,7 @@ TEST_F(ProgressRules, DemandedNeedWithholdsOtherXPInTheCareScene) {
 }
 
 TEST_F(ProgressRules, OutsideCareAndStrokingXPIsAlwaysAwarded) {
-    Game::SetMinigameID(Minigames::MinigameGarden);
+    switcher().SetMinigameID(Minigames::MinigameGarden);
     progress->needs[1] = 25;
     const auto result = progress->AddXP(10, XPType::fun);
     EXPECT_TRUE(result.awarded);
@@ -85,7 +85,7 @@ TEST_F(ProgressRules, OutsideCareAndStrokingXPIsAlwaysAwarded) {
 }
 
 TEST_F(ProgressRules, UndefNeverServesAndZeroXPIsSilent) {
-    Game::SetMinigameID(Minigames::MinigameStd);
+    switcher().SetMinigameID(Minigames::MinigameStd);
     progress->needs = {0, 19, 29, 39, 19};
     const auto sounds = SoundsOf([&] {
         const auto r = progress->AddXP(0, XPType::undef);
@@ -98,7 +98,7 @@ TEST_F(ProgressRules, UndefNeverServesAndZeroXPIsSilent) {
 }
 
 TEST_F(ProgressRules, BarFollowsTheXPInTheAuthoredTime) {
-    Game::SetMinigameID(Minigames::MinigameDisco);
+    switcher().SetMinigameID(Minigames::MinigameDisco);
     progress->AddXP(60, XPType::fun);
     progress->Step(0.5f);
     EXPECT_NEAR(progress->visibleXp, 30, 1e-3);
@@ -117,12 +117,12 @@ TEST_F(ProgressRules, CollectingGiftsResetsThePlayTimeAtTheListedNumbers) {
         EXPECT_FALSE(game::Progress::ResetsPlayTime(n)) << n;
 
     progress->giftOutstanding = 2;
-    Game::SetPlayTime(300);
+    playTime().Set(300);
     const auto sounds = SoundsOf([&] { progress->OnGiftCollected(); });
     EXPECT_EQ(progress->numGiftsCollected, 1);
     EXPECT_EQ(progress->giftOutstanding, 1);
     EXPECT_TRUE(Has(sounds, "bell"));  // one still waits
-    EXPECT_LT(Game::playTime(), 1);
+    EXPECT_LT(playTime().seconds(), 1);
 }
 
 }  // namespace

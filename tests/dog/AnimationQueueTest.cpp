@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "base/DogEvents.h"
+#include "base/ParticleEffects.h"
 #include "dog/AnimationQueue.h"
 #include "dog/Dog.h"
-#include "dog/GameLinks.h"
-#include "minigames/IMinigame.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
+#include "platform/SingleInstance.h"
 #include "platform/World.h"
 #include "platform/animation/Animation.h"
 #include "support/TestSupport.h"
@@ -19,21 +20,16 @@
 namespace game {
 namespace {
 
-// Records what the dog tells it.
-class RecordingMinigame : public IMinigame {
+// Stands for the active minigame: records what the dog tells it.
+class RecordingMinigame : public engine::Component, public DogEventListener {
     ENGINE_COMPONENT(RecordingMinigame)
   public:
     std::vector<std::string> calls;
-    void DeInit() override {}
-    void OnItemDrag(const InteractionItem&) override {}
-    void OnItemDrop(const InteractionItem&, engine::Vec2) override {}
-    void OnItemCancel(const InteractionItem&) override {}
+    std::string idleAnimation;
+    std::string_view IdleAnimation() const override { return idleAnimation; }
     void OnIdleAnimation() override { calls.push_back("idle"); }
     void OnActionStart() override { calls.push_back("start"); }
     void OnActionComplete() override { calls.push_back("complete"); }
-    bool StandardButtonsVisible() override { return true; }
-    void OnEscape() override {}
-    bool IsInIdleState() override { return true; }
     void OnAnimationComplete(std::string_view id) override {
         calls.push_back("done:" + std::string(id));
     }
@@ -99,7 +95,7 @@ class AnimationQueueTest : public ::testing::Test {
     void Use(RecordingMinigame& m) {
         minigame = &m;
         minigame->idleAnimation = "idle";
-        Links().activeMinigame = [this] { return minigame; };
+        engine::SingleInstance<DogEventListener>::Of(t.engine()).Set(m);
     }
 
     // Plays `id` as the current set (through a frame, as the first request waits).
@@ -262,7 +258,7 @@ TEST_F(AnimationQueueTest, UnplayableRequestsAreLoggedAndChangeNothing) {
 }
 
 TEST_F(AnimationQueueTest, NothingHappensWithoutAMinigame) {
-    Links().activeMinigame = nullptr;
+    engine::SingleInstance<DogEventListener>::Of(t.engine()).Clear();
     queue->AddAnimation("eat", false);
     t.Frames(3, 0.1f);
     EXPECT_EQ(current(), "-");
@@ -310,8 +306,7 @@ TEST_F(AnimationQueueTest, EventsReachTheActiveMinigameByClass) {
 }
 
 TEST_F(AnimationQueueTest, ParticleAndSoundEvents) {
-    std::vector<std::string> effects;
-    Links().instantiateParticleEffect = [&](std::string_view n) { effects.emplace_back(n); };
+    engine::ScopedLogCapture log;
     engine::AnimationEventData data[] = {
         {0, "StartParticleEffect", "hearts", 0, 0, ""},
         {0, "StartParticleEffect", "", 0, 0, ""},
@@ -320,7 +315,9 @@ TEST_F(AnimationQueueTest, ParticleAndSoundEvents) {
     };
     for (auto& d : data)
         queue->OnAnimationEvent({&d, nullptr, nullptr});
-    EXPECT_EQ(effects, std::vector<std::string>{"hearts"});
+    // The effect was asked for by its name (the test has no effect templates).
+    EXPECT_TRUE(log.Contains("Particle effect 'hearts' not found", engine::LogLevel::Warning));
+    EXPECT_FALSE(log.Contains("Particle effect ''"));
     ASSERT_EQ(queue->soundsPlayed().size(), 1u);
     EXPECT_EQ(queue->soundsPlayed()[0].clip, "audio/dog/bark.wav");
     EXPECT_FLOAT_EQ(queue->soundsPlayed()[0].volumeScale, 0.5f);

@@ -9,7 +9,6 @@
 #include "dog/DogComponents.h"
 #include "dog/DogSkinManager.h"
 #include "dog/DogSkinner.h"
-#include "items/Items.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/ObjectLoader.h"
@@ -26,8 +25,7 @@
 namespace game {
 namespace {
 
-// The authored puppy and item catalogue load without a complaint and hold what the scenes ask
-// for by name.
+// The authored puppy loads without a complaint and holds what the scenes ask for by name.
 class DogAssetsTest : public ::testing::Test {
   protected:
     DogAssetsTest() {
@@ -137,39 +135,6 @@ TEST_F(DogAssetsTest, PuppyHasItsBonesSetsClipsAndEvents) {
         ASSERT_NE(skinner->appliedMaterial(), nullptr);
         EXPECT_EQ(skinner->appliedMaterial()->mainTexturePath, s.texture) << s.identifier;
     }
-}
-
-TEST_F(DogAssetsTest, CatalogueHoldsEveryKindFamiliesAndSeasons) {
-    engine::ScopedLogCapture log;
-    auto items = std::make_unique<Items>();
-    items->catalog.path = "catalog/items/catalog.json";
-    Items& catalogue =
-        static_cast<Items&>(t.world().CreateObject("global").AddComponent(std::move(items)));
-    t.Frames(1);
-    for (const auto& line : log.Lines())
-        ADD_FAILURE() << line.text;
-
-    EXPECT_NE(catalogue.GetItem("toy_bone"), nullptr);
-    std::set<ItemKind> kinds;
-    std::set<std::string> ids;
-    std::set<Season> seasons;
-    for (const InteractionItem* item : catalogue.itemsAll) {
-        kinds.insert(item->kind());
-        EXPECT_TRUE(ids.insert(item->id).second) << "twice: " << item->id;
-        seasons.insert(item->season);
-        EXPECT_FALSE(item->sprite.empty()) << item->id;
-        EXPECT_FALSE(IsCostumeWithoutPiece(*item)) << item->id;
-    }
-    EXPECT_EQ(kinds.size(), 7u);
-    EXPECT_TRUE(seasons.count(Season::easter) && seasons.count(Season::christmas));
-    for (const ItemUserDeco& deco : catalogue.itemsUserDeco) {
-        const std::string family = deco.id.substr(0, deco.id.rfind('_'));
-        EXPECT_TRUE(ids.count(family + "_std")) << deco.id;
-    }
-    // A new game's toy bones and the items a garden can hand out.
-    EXPECT_NE(catalogue.AddToInventory("toy_bone", 2), nullptr);
-    EXPECT_NE(catalogue.GetDigItem(Season::undef, t.engine().random()), nullptr);
-    EXPECT_NE(catalogue.GetGardenEasterGiftItem(t.engine().random()), nullptr);
 }
 
 }  // namespace

@@ -11,11 +11,13 @@
 #include "dog/DogSkinDisplay.h"
 #include "dog/DogSkinManager.h"
 #include "dog/DogSkinner.h"
-#include "dog/GameLinks.h"
 #include "dog/ShadowMover.h"
+#include "gui/FocusManager.h"
+#include "gui/FocusReceiver.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/SceneObject.h"
+#include "platform/SingleInstance.h"
 #include "platform/World.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -34,6 +36,13 @@ BoneInfo Bone(DogBone id, std::vector<std::string> names) {
 }
 
 // A dog with a head, two ears (one of them missing) and a back.
+// Holds the focus it is granted, as the dog's scenes do.
+class FocusHolder : public engine::Component, public FocusReceiver {
+    ENGINE_COMPONENT(FocusHolder)
+  public:
+    void OnGetFocus() override {}
+};
+
 class DogTest : public ::testing::Test {
   protected:
     DogTest() {
@@ -96,11 +105,13 @@ TEST_F(DogTest, LoopSoundFadesToTheNextClip) {
 }
 
 TEST_F(DogTest, StopReleasesTheFocusAndShowHidesTheDog) {
-    const engine::SceneObject* released = nullptr;
-    Links().releaseFocusHeldBy = [&](const engine::SceneObject& o) { released = &o; };
+    root->AddComponent<FocusHolder>();
+    FocusManager::RequestFocus(*root, FocusPriority::Dog);
+    t.Frames(1);
+    ASSERT_FALSE(FocusManager::IsFocusEmpty());
     dog->Stop();
     EXPECT_TRUE(dog->stopped());
-    EXPECT_EQ(released, root);
+    EXPECT_TRUE(FocusManager::IsFocusEmpty());
     dog->Show(false);
     EXPECT_FALSE(root->activeSelf());
 }
@@ -110,7 +121,7 @@ TEST_F(DogTest, ShadowFollowsTheBackAndTurnsWithTheDog) {
     auto& p = projector.AddComponent<engine::Projector>();
     engine::SceneObject& shadow = t.world().CreateObject("shadow");
     shadow.AddComponent<ShadowMover>();
-    Links().dog = [this] { return dog; };
+    engine::SingleInstance<Dog>::Of(t.engine()).Set(*dog);
     t.Frames(1);
     EXPECT_EQ(p.ignoreLayers, 0x400);
     root->transform().SetPosition({2, 0, 3});
@@ -200,7 +211,7 @@ TEST_F(DogSkinTest, BreedWithoutMaterialKeepsTheLookButIsStored) {
 TEST_F(DogSkinTest, SecondManagerRemovesItselfAndDisplayChoosesThenStarts) {
     t.world().CreateObject("more").AddComponent<DogSkinManager>();
     t.Frames(1);
-    EXPECT_EQ(DogSkinManager::instance, manager);
+    EXPECT_EQ(DogSkinManager::instance(), manager);
 
     engine::SceneObject& button = t.world().CreateObject("button");
     auto& display = button.AddComponent<DogSkinDisplay>();

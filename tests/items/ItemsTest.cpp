@@ -80,7 +80,7 @@ TEST_F(ItemsTest, CatalogueOrderAndDefaultItems) {
     EXPECT_EQ(items.itemsAll.back()->id, "rug_red");
     // The unwearable costume is a default item but never enters the inventory.
     EXPECT_EQ(items.GetSaveData(), "1|food_bone|1|");
-    EXPECT_EQ(Items::instance, &items);
+    EXPECT_EQ(Items::instance(), &items);
 }
 
 TEST_F(ItemsTest, AddToInventoryRules) {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "dog/Dog.h"
-#include "dog/GameLinks.h"
 #include "minigames/IMinigame.h"
 #include "platform/SceneObject.h"
+#include "platform/SingleInstance.h"
 #include "platform/World.h"
 #include "support/TestSupport.h"
 
@@ -52,20 +52,14 @@ TEST(IMinigame, InitPreparesTheVisit) {
     testing_support::TestEngine t;
     engine::SceneObject& root = t.world().CreateObject("game");
     auto& m = root.AddComponent<PlainMinigame>();
-    m.defaultItemTab = ItemTab::wash;
-    m.decoRoom = DecoRoom::bath;
     m.numActions = 4;
-    std::vector<int> seen;
-    Links().reloadInventory = [&](ItemTab tab) { seen.push_back(static_cast<int>(tab)); };
-    Links().setDecoRoom = [&](DecoRoom room) { seen.push_back(10 + static_cast<int>(room)); };
     auto& dog = t.world().CreateObject("dog").AddComponent<Dog>();
     dog.SetLoopSound("audio/dog/pant.wav", false);
-    Links().dog = [&] { return &dog; };
+    engine::SingleInstance<Dog>::Of(t.engine()).Set(dog);
     t.world().CreateObject("cam_wash");
     m.cameraPosition = "cam_wash";
 
     m.RunInit();
-    EXPECT_EQ(seen, (std::vector<int>{1, 11}));
     EXPECT_EQ(m.numActions, 0);
     EXPECT_TRUE(root.keepOnLoad());
     EXPECT_FALSE(dog.loopSound().playing);

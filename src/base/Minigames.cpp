@@ -1,4 +1,4 @@
-#include "minigames/Minigames.h"
+#include "base/Minigames.h"
 
 #include <iterator>
 

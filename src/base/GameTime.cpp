@@ -1,4 +1,4 @@
-#include "core/GameTime.h"
+#include "base/GameTime.h"
 
 namespace game {
 
