@@ -1,9 +1,12 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
 
+#include "app/PrintableText.h"
+#include "app/ScriptLimits.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -39,19 +42,44 @@ void OnSignal(int) {
     g_stop = 1;
 }
 
+// The device language the game believes in, and a log line saying where it came from.
 engine::SystemLanguage LanguageFrom(const Options& o) {
+    auto chosen = [](std::string_view code, const std::string& source) {
+        const engine::SystemLanguage language = engine::SystemLanguageFromCode(code);
+        if (language == engine::SystemLanguage::Unknown) {
+            engine::Log::Warning("Language: '" + std::string(code) + "' from " + source +
+                                 " is not a language this game knows; the texts are in the "
+                                 "game's default language");
+        } else {
+            engine::Log::Info("Language: " + std::string(engine::SystemLanguageName(language)) +
+                              " (from " + source + ")");
+        }
+        return language;
+    };
     if (!o.language.empty())
-        return engine::SystemLanguageFromCode(o.language);
+        return chosen(o.language, "--language " + o.language);
+    // The C and POSIX locales ("C", "C.UTF-8", "POSIX") name no language.
+    const auto namesALanguage = [](std::string_view v) {
+        const std::string_view name = v.substr(0, v.find('.'));
+        return !name.empty() && name != "C" && name != "POSIX";
+    };
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* v = std::getenv(var);
-            v && *v && std::string_view(v) != "C" && std::string_view(v) != "POSIX")
-            return engine::SystemLanguageFromCode(v);
+        if (const char* v = std::getenv(var); v && namesALanguage(v))
+            return chosen(v, std::string(var) + "=" + v);
+    engine::Log::Info("Language: English (no language in the environment)");
     return engine::SystemLanguage::English;
 }
 
 int Fail(int code, const std::string& message) {
-    engine::Log::Error(message);
+    engine::Log::Error(PrintableText(message));
     return code;
+}
+
+std::string SceneNames(const engine::SceneManager& scenes) {
+    std::string names;
+    for (int i = 0; i < scenes.sceneCount(); ++i)
+        names += (i ? ", " : "") + std::string(scenes.SceneName(i));
+    return names;
 }
 
 }  // namespace
@@ -81,11 +109,19 @@ int Run(const Options& options) {
         if (!text)
             return Fail(kExitBadArguments, "option --script: " + text.error);
         engine::ScriptParseResult parsed = engine::ParseScript(text.data);
+        if (parsed.ok())
+            parsed.error = CheckScriptLimits(parsed.actions);
         if (!parsed.ok())
             return Fail(kExitBadArguments,
                         "script " + options.script.string() + ": " + parsed.error);
         actions = std::move(parsed.actions);
     }
+    const bool takesScreenshots =
+        std::any_of(actions.begin(), actions.end(), [](const engine::ScriptAction& a) {
+            return a.kind == engine::ScriptAction::Kind::Screenshot;
+        });
+    if (takesScreenshots && options.screenshotDir.empty())
+        engine::Log::Warning("The script's screenshot lines write nothing: no --screenshot-dir");
 
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? std::filesystem::path(PUP_DEFAULT_DATA_DIR) : options.dataDir;
@@ -200,7 +236,8 @@ int Run(const Options& options) {
         firstScene = eng.scenes().IndexOf(options.scene);
         if (firstScene < 0)
             return Fail(kExitBadArguments,
-                        "option --scene: no scene '" + options.scene + "' in the scene list");
+                        "option --scene: no scene '" + options.scene +
+                            "' in the scene list; the scenes are: " + SceneNames(eng.scenes()));
     }
     if (!eng.scenes().LoadSceneNow(firstScene))
         return Fail(kExitMissingData, "The first scene could not be loaded");

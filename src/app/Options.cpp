@@ -22,6 +22,35 @@ std::string UsageText() {
            "                [--trace FILE] [--screenshot-dir DIR] [--seed N] [--scene NAME]\n";
 }
 
+std::string HelpText() {
+    return UsageText() +
+           "\n"
+           "  --headless           no window and no sound device; a fixed step of 1/fps seconds\n"
+           "                       per frame, as fast as possible\n"
+           "  --frames N           stop after N frames (headless default: to the end of the\n"
+           "                       script, else 10 seconds; at most 1000000000)\n"
+           "  --fps N              frames per second of the fixed step (default 60)\n"
+           "  --size WxH           screen size (default 1280x720)\n"
+           "  --save-dir DIR       player data (default $XDG_DATA_HOME/pupteria, else\n"
+           "                       ~/.local/share/pupteria)\n"
+           "  --data-dir DIR       the game data (default: the assets/ folder of the source "
+           "tree)\n"
+           "  --date YYYY-MM-DD    the day the game believes it is (seasons, Easter)\n"
+           "  --language CODE      the device language (\"de\", \"fr\", \"ja\", ...; default "
+           "from LANG)\n"
+           "  --script FILE        input to play, one command per line (see the README)\n"
+           "  --trace FILE         write what happened as JSON lines\n"
+           "  --screenshot-dir DIR where \"screenshot NAME\" writes NAME.png (window only)\n"
+           "  --seed N             seed of the random source\n"
+           "  --scene NAME         start in this scene of assets/scenes/build.json (default: "
+           "the first)\n"
+           "  --help, -h           this text\n"
+           "\n"
+           "Quit with Escape in the sleeping scene, by closing the window, or with Ctrl+C.\n"
+           "Exit status: 0 after a normal end, 2 for bad arguments or a bad script line,\n"
+           "3 for missing or unreadable game data.\n";
+}
+
 std::filesystem::path DefaultSaveDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return std::filesystem::path(xdg) / "pupteria";
@@ -56,8 +85,8 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
             if (!value(v))
                 return r;
             long long n = 0;
-            if (!ParseNumber(v, n) || n < 0)
-                return bad(v, "a frame count (0 or more)");
+            if (!ParseNumber(v, n) || n < 0 || n > 1000000000LL)
+                return bad(v, "a frame count (0 to 1000000000)");
             o.frames = n;
         } else if (a == "--fps") {
             if (!value(v))

@@ -36,6 +36,8 @@ struct ParseOutcome {
 
 ParseOutcome ParseOptions(const std::vector<std::string>& args);
 std::string UsageText();
+// The usage line and what every option means (printed by --help).
+std::string HelpText();
 // $XDG_DATA_HOME/pupteria, else ~/.local/share/pupteria.
 std::filesystem::path DefaultSaveDir();
 

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
         return app::kExitBadArguments;
     }
     if (parsed.options.help) {
-        std::fputs(app::UsageText().c_str(), stdout);
+        std::fputs(app::HelpText().c_str(), stdout);
         return app::kExitOk;
     }
     return app::Run(parsed.options);
