@@ -57,20 +57,26 @@ engine::SceneObject* PickAt(engine::World& world, engine::Vec2 p) {
 }  // namespace
 
 void ClickRayCast::Update() {
-    const engine::Input& input = engine::Engine::Current().input();
+    engine::Engine& e = engine::Engine::Current();
+    const engine::Input& input = e.input();
+    // Pointers go to the UI first: a press on a button drawn over the scene is the button's.
+    const engine::PointerClaims& claims = e.pointerClaims();
+    const bool mouseOnUi = claims.ClaimedByUi(kMouseFinger);
     engine::SceneObject* clicked = nullptr;
     if (input.GetMouseButtonDown()) {
-        engine::SceneObject* down = PickAt(world(), input.mousePosition());
+        engine::SceneObject* down = mouseOnUi ? nullptr : PickAt(world(), input.mousePosition());
         downObject_ = down ? down->handle() : engine::Handle<engine::SceneObject>{};
     }
-    if (input.GetMouseButtonUp()) {
+    if (input.GetMouseButtonUp() && !mouseOnUi) {
         engine::SceneObject* up = PickAt(world(), input.mousePosition());
         if (up && up == downObject_.get())
             clicked = up;
     }
     if (!input.touches().empty()) {
         const engine::Touch& first = input.touches().front();
-        if (first.phase == engine::TouchPhase::Began) {
+        if (claims.ClaimedByUi(first.fingerId)) {
+            touchDownObject_.reset();
+        } else if (first.phase == engine::TouchPhase::Began) {
             engine::SceneObject* down = PickAt(world(), first.position);
             touchDownObject_ = down ? down->handle() : engine::Handle<engine::SceneObject>{};
         } else if (first.phase == engine::TouchPhase::Ended) {

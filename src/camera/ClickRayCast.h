@@ -29,6 +29,8 @@ class ClickRayCast : public engine::Component {
     ENGINE_COMPONENT(ClickRayCast)
   public:
     static constexpr float kMaxDistance = 100;
+    // The mouse counts as this finger.
+    static constexpr int kMouseFinger = 0;
 
     // The object under a point in touch space (pixels, origin bottom left), by a ray from the
     // main camera against the layers of `layerMask`: the parent of the object whose collider

@@ -130,6 +130,8 @@ const InteractionItem* Items::AddToInventory(std::string_view _id, int _count) {
             entry->count = 0;
         else if (!record->consumable && entry->count >= 1)
             entry->count = 1;
+        if (record->Is<ItemUserDeco>())
+            UpdateDecoProRoom();
         return record;
     }
     const bool deco = record->Is<ItemUserDeco>();
@@ -152,11 +154,12 @@ bool Items::UseInventoryItem(const IItemData& _item) {
     if (!_item.consumable)
         return true;
     entry->count -= 1;
-    if (entry->count <= 0) {
+    const bool left = entry->count > 0;
+    if (!left)
         entry->count = 0;
-        return false;
-    }
-    return true;
+    if (_item.Is<ItemUserDeco>())
+        UpdateDecoProRoom();
+    return left;
 }
 
 bool Items::IsInInventory(const IItemData& _item) const {

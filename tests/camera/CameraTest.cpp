@@ -12,6 +12,10 @@
 #include "platform/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Collider.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "support/TestSupport.h"
 
 namespace game {
@@ -194,6 +198,33 @@ TEST_F(PickingTest, PressAndReleaseOverTheSameObjectClicks) {
     tap(rightX, 10);
     EXPECT_EQ(left.clicks, 1);
     EXPECT_EQ(right.clicks, 0);
+}
+
+TEST_F(PickingTest, ATapOnACanvasButtonDrawnOverTheDogClicksTheButtonAndNotTheDog) {
+    auto& dog = Clickable("dog", {0, 0, 5}).AddComponent<CountClicks>();
+    // A button over the left half of the dog (canvas space, origin bottom left).
+    engine::SceneObject& canvas = t.world().CreateObject("canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::SceneObject& button = t.world().CreateObject("button", &canvas);
+    auto& rect = button.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+    rect.anchoredPosition = {560, 310};
+    rect.sizeDelta = {80, 100};
+    button.AddComponent<engine::Image>();
+    int pressed = 0;
+    button.AddComponent<engine::Button>().onClick.AddListener([&] { ++pressed; });
+    auto tap = [&](float x) {
+        t.input().Push(engine::PointerDown{0, {x, 360}});
+        t.Frames(1);
+        t.input().Push(engine::PointerUp{0, {x, 360}});
+        t.Frames(2);
+    };
+    tap(620);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(dog.clicks, 0);
+    tap(670);  // beside the button the dog is tapped
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(dog.clicks, 1);
 }
 
 TEST_F(PickingTest, ClickZoomsTheCameraToTheObject) {

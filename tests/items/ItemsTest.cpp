@@ -157,6 +157,30 @@ TEST_F(ItemsTest, DecorationBringsItsStandardVariantAndCountsOncePerRoom) {
     EXPECT_EQ(other.GetSaveData(), "2|food_bone|1|rug_std|1|");
 }
 
+TEST_F(ItemsTest, UsedUpDecorationNoLongerCountsInItsRooms) {
+    struct Case {
+        const char* how;
+        void (*useUp)(Items&);
+    };
+    const Case cases[] = {
+        {"the last piece is used",
+         [](Items& items) { EXPECT_FALSE(items.UseInventoryItem(*items.GetItem("rug_red"))); }},
+        {"the count goes to 0", [](Items& items) { items.AddToInventory("rug_red", -5); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        Items& items = Remake();
+        items.itemsUserDeco[1].consumable = true;
+        items.AddToInventory("rug_red", 1);
+        ASSERT_EQ(items.GetNumDecoForRoom(DecoRoom::bath), 1);
+        c.useUp(items);
+        EXPECT_EQ(items.GetNumDecoForRoom(DecoRoom::bath), 0);
+        EXPECT_EQ(items.GetNumDecoForRoom(DecoRoom::start), 1);  // the standard rug stays
+        items.AddToInventory("rug_red", 1);
+        EXPECT_EQ(items.GetNumDecoForRoom(DecoRoom::bath), 1);
+    }
+}
+
 TEST_F(ItemsTest, SaveDataRoundTrip) {
     Items& items = Make();
     items.AddToInventory("food_bone", 3);
@@ -199,22 +223,40 @@ TEST_F(ItemsTest, SaveDataReadingSkipsUnknownAndStopsAtBadCounts) {
 
 TEST_F(ItemsTest, GarbledSaveLinesNeverBreakTheInventory) {
     engine::Random random(99);
+    int readBeyondTheDefault = 0;
     const std::string pieces[] = {"|",         "0",       "1", "-3", "2147483647",  "toy_bone",
                                   "food_cake", "rug_red", "x", "",   "99999999999", "||"};
     for (int round = 0; round < 300; ++round) {
         Items& items = Remake();
-        std::string line;
+        // Mostly a small entry count, then fields from the pieces, mostly between separators.
+        std::string line = random.Range(0, 4) > 0 ? std::to_string(random.Range(0, 5)) + "|" : "";
         const int parts = random.Range(0, 12);
-        for (int i = 0; i < parts; ++i)
+        for (int i = 0; i < parts; ++i) {
             line += pieces[static_cast<std::size_t>(random.Range(0, 12))];
+            if (random.Range(0, 4) > 0)
+                line += "|";
+        }
         engine::ScopedLogCapture quiet;
         items.SetSaveData(8, line);
+        // The default entry is never lost, counts stay in range, no item is listed twice.
+        ASSERT_FALSE(items.itemsInventory.empty()) << line;
+        EXPECT_EQ(items.itemsInventory[0].item->id, "food_bone") << line;
         for (std::size_t i = 0; i < items.itemsInventory.size(); ++i) {
             EXPECT_GE(items.itemsInventory[i].count, 0) << line;
             for (std::size_t j = 0; j < i; ++j)
                 EXPECT_NE(items.itemsInventory[i].item, items.itemsInventory[j].item) << line;
         }
+        readBeyondTheDefault += items.itemsInventory.size() > 1;
+        // What was kept is written as a line that reads back to the same inventory (the
+        // default entry adding up once more).
+        const std::string saved = items.GetSaveData();
+        Items& again = Remake();
+        EXPECT_TRUE(again.SetSaveData(8, saved)) << line << " -> " << saved;
+        ASSERT_EQ(again.itemsInventory.size(), items.itemsInventory.size()) << saved;
+        for (std::size_t i = 1; i < again.itemsInventory.size(); ++i)
+            EXPECT_EQ(again.itemsInventory[i].count, items.itemsInventory[i].count) << saved;
     }
+    EXPECT_GE(readBeyondTheDefault, 5);  // the garbled lines did reach the inventory
 }
 
 TEST_F(ItemsTest, DigItemDuringASeasonIsTheFirstUnownedSeasonalOne) {
