@@ -1,0 +1,12 @@
+#include "platform/model/ModelComponents.h"
+
+#include "platform/ComponentRegistry.h"
+#include "platform/model/ModelInstance.h"
+
+namespace engine {
+
+void RegisterModelComponents(ComponentRegistry& registry) {
+    registry.Register<ModelInstance>();
+}
+
+}  // namespace engine
