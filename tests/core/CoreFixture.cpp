@@ -57,7 +57,7 @@ void GameFixture::Boot(std::string_view startMinigame) {
     const std::string global = R"({"name": "global", "components": [
         {"type": "Game", "startMinigame": ")" +
                                std::string(startMinigame) +
-                               R"(", "season": "easter", "seasonYear": 2025,
+                               R"(", "season": "easter", "seasonYear": )" + seasonYear + R"(,
          "savegameName": "save.txt", "minigames": [
              {"id": "MinigameSleep", "template": "templates/sleep.json"},
              {"id": "MinigameStd", "template": "templates/std.json"},

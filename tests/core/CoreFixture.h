@@ -113,6 +113,7 @@ class GameFixture : public ::testing::Test {
     game::SavegameService& savegame() { return Service<game::SavegameService>(); }
     game::PlayTime& playTime() { return Service<game::PlayTime>(); }
 
+    std::string seasonYear = "2025";  // as authored in the controller's template
     testing_support::TempDir data;
     TraceRecorder trace;
     std::unique_ptr<testing_support::TestEngine> t;

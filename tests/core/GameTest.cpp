@@ -276,6 +276,21 @@ TEST_F(GameFixture, SeasonsFollowTheCalendar) {
     EXPECT_EQ(game::GameTime(2024, 3, 5).ToString(), "5.3.2024");
 }
 
+TEST_F(GameFixture, ABadSeasonYearIsALoadErrorNamingItAndTheGamePlaysWithoutASeason) {
+    for (const char* year : {"-4", "2147483647"}) {
+        SCOPED_TRACE(year);
+        seasonYear = year;
+        engine::ScopedLogCapture log;
+        Boot();
+        t->Frames(2);
+        EXPECT_TRUE(log.Contains("seasonYear " + std::string(year), engine::LogLevel::Error));
+        EXPECT_FALSE(Service<game::Calendar>().IsSeasonActive(game::Season::easter));
+        EXPECT_EQ(switcher().minigameID(), Minigames::MinigameStd);
+        EXPECT_EQ(Lines(ReadSave())[4], "undef|0");  // a fresh season line of no season
+        t.reset();
+    }
+}
+
 TEST_F(GameFixture, PlayTimeStringIsMinutesWithTwoDecimalsAtMost) {
     Boot();
     t->Frames(1);

@@ -61,25 +61,20 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
 class GameRun : public ::testing::Test {
   protected:
     std::filesystem::path Save() const { return dir.path() / "save" / "savegame.txt"; }
+    // A run of the shipped game: it ends normally, and its data and components are all there
+    // (a game that cannot make its objects fails here, it is never skipped).
     Outcome PlayChecked() {
         Outcome r = Play(dir);
         EXPECT_EQ(r.status, 0) << r.output;
-        if (r.output.find("unknown component type 'LogicLoader'") != std::string::npos)
-            skip = true;
+        EXPECT_EQ(r.output.find("unknown component type"), std::string::npos) << r.output;
+        EXPECT_FALSE(r.Logged("unknown component type", "error")) << r.output;
         return r;
     }
     TempDir dir;
-    bool skip = false;
 };
-
-#define SKIP_WITHOUT_GAME_COMPONENTS()                                                  \
-    if (skip)                                                                           \
-    GTEST_SKIP() << "the application does not register the game core's components yet " \
-                    "(game::RegisterCoreComponents)"
 
 TEST_F(GameRun, EmptySaveFolderEndsWithAVersionEightSavegame) {
     const Outcome r = PlayChecked();
-    SKIP_WITHOUT_GAME_COMPONENTS();
     const std::vector<std::string> last = Lines(Save());
     ASSERT_EQ(last.size(), 8u);
     EXPECT_EQ(last[0], "8");
@@ -110,7 +105,6 @@ TEST_F(GameRun, OldAndNewerVersionsAreReadAndRewrittenAsVersionEight) {
         ASSERT_TRUE(engine::files::CreateFolders(Save().parent_path()));
         ASSERT_TRUE(engine::files::WriteUtf16Text(Save(), c.file));
         PlayChecked();
-        SKIP_WITHOUT_GAME_COMPONENTS();
         const std::vector<std::string> lines = Lines(Save());
         ASSERT_EQ(lines.size(), 8u);
         EXPECT_EQ(lines[0], "8");
@@ -126,7 +120,6 @@ TEST_F(GameRun, DamagedSavegameStaysByteForByteAndTheErrorIsLogged) {
     ASSERT_TRUE(engine::files::WriteUtf16Text(Save(), "8\n35|two|1\n0|\n11|\n\n\n\n1"));
     const std::string before = engine::files::ReadAll(Save()).data;
     const Outcome r = PlayChecked();
-    SKIP_WITHOUT_GAME_COMPONENTS();
     EXPECT_EQ(engine::files::ReadAll(Save()).data, before);
     EXPECT_TRUE(r.Logged("savegame", "error")) << r.output;
     EXPECT_EQ(r.Count("save"), 0);
