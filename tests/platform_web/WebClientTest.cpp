@@ -128,7 +128,8 @@ TEST(WebClientInEngine, CallbacksRunOnceFromTheFramesPoll) {
         // A callback may start the next request.
         web.Get(server.Url("/missing"), [&](const engine::WebRequest& next) {
             ++calls;
-            received += "|" + std::to_string(next.statusCode());
+            received += '|';
+            received += std::to_string(next.statusCode());
         });
     });
     const auto giveUp = std::chrono::steady_clock::now() + 20s;

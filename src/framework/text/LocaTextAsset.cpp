@@ -114,7 +114,12 @@ std::string LocaTextAsset::Resolve(const LocaTextAsset* asset, LanguageId langua
     text::ReplaceIgnoreCase(result, "$(PlatformGroup)", PlatformUtility::platformGroupString());
 
     if (result.empty()) {
-        result = "<" + LanguageIdName(language) + ": " + asset->m_Name + ">";
+        // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) about a literal + string.
+        result = '<';
+        result += LanguageIdName(language);
+        result += ": ";
+        result += asset->m_Name;
+        result += '>';
     }
     return result;
 }
