@@ -12,6 +12,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/model/ModelComponents.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Collider.h"
 #include "platform/render/MaterialLibrary.h"
@@ -40,6 +41,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     registry.Register<engine::Animator>();
     registry.Register<engine::AudioSource>();
     registry.Register<engine::AudioListener>();
+    engine::RegisterModelComponents(registry);
 
     registry.Register<Spinner>();
     game::RegisterLocaComponents(registry);
