@@ -1,6 +1,8 @@
-// The shipped puppy model: every bone the dog looks for is a node, and its clips load with their
-// settings without a complaint.
+// The shipped models load without a complaint; every bone the dog looks for is a node of the
+// puppy, whose clips come with their settings.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -37,6 +39,28 @@ TEST(PuppyModel, HoldsTheDogsBonesAndClips) {
             for (const auto& name : bone["boneNames"])
                 EXPECT_GE(puppy->FindNode(name.get<std::string>()), 0) << name;
     }
+}
+
+TEST(ShippedModels, AllLoadWithoutAComplaint) {
+    const auto assets = testing_support::AssetsDir();
+    engine::ModelCache cache(assets);
+    int models = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets / "models")) {
+        const auto ext = entry.path().extension();
+        if (ext != ".glb" && ext != ".gltf")
+            continue;
+        ++models;
+        const std::string path = entry.path().lexically_relative(assets).generic_string();
+        engine::LogCapture log;
+        engine::Log::AddSink(&log);
+        const engine::ModelPtr model = cache.Load(path);
+        engine::Log::RemoveSink(&log);
+        ASSERT_NE(model, nullptr) << path;
+        EXPECT_TRUE(log.Lines().empty()) << path << ": " << log.Lines()[0].text;
+        EXPECT_FALSE(model->roots.empty()) << path;
+    }
+    if (models == 0)
+        GTEST_SKIP() << "no models yet";
 }
 
 }  // namespace
