@@ -88,6 +88,45 @@ def main():
             music.build(ASSETS / "music", set(args.only), args.pictures)
         else:
             p.error(f"unknown group {g}")
+    write_file_list()
+
+
+def purpose(recipe):
+    doc = (recipe.__doc__ or "").strip()
+    return " ".join(doc.split("\n\n")[0].split())
+
+
+def write_file_list():
+    """Rewrites the list of files in README.md (between its two markers) from the recipes."""
+    from recipes import music
+
+    lines = []
+    for group in EFFECT_GROUPS:
+        module = effect_module(group)
+        lines.append(f"\n### `assets/audio/{group}/` (WAV)\n")
+        lines.append("| file | loop | what it is |")
+        lines.append("|---|---|---|")
+        for name, (recipe, _, loops) in module.SOUNDS.items():
+            what = purpose(recipe)
+            lines.append(f"| `{group}/{name}.wav` | {'yes' if loops else ''} | {what} |")
+    lines.append("\n### `assets/audio/music/` (Ogg Vorbis, seamless loops)\n")
+    lines.append("| file | what it is |")
+    lines.append("|---|---|")
+    for name, recipe in music.ROOMS.items():
+        what = purpose(recipe) if name != "garden_winter" else "The garden in winter (see garden)."
+        lines.append(f"| `music/{name}.ogg` | {what} |")
+    lines.append("\n### `assets/audio/music/disco/` (Ogg Vorbis, played once)\n")
+    lines.append("| file | song | item |")
+    lines.append("|---|---|---|")
+    for name, shown, item_id, _ in music.DISCO:
+        lines.append(f"| `music/disco/{name}.ogg` | {shown} | `{item_id}` |")
+    lines.append("| `music/disco/songs.json` | the songs' beat grids (below) | |")
+    readme = HERE / "README.md"
+    text = readme.read_text()
+    start, end = "<!-- files -->", "<!-- /files -->"
+    head, rest = text.split(start, 1)
+    tail = rest.split(end, 1)[1]
+    readme.write_text(head + start + "\n" + "\n".join(lines) + "\n\n" + end + tail)
 
 
 if __name__ == "__main__":

@@ -434,14 +434,41 @@ SOUNDS = {
     "winter_ambience": (winter_ambience, -31, True),
 }
 
-for _floor in ("wood", "tile", "carpet", "grass", "snow", "dirt"):
+FLOORS = {
+    "wood": "a paw on a wooden floor: a soft knock and a claw's tick",
+    "tile": "a paw on tiles: a light tap and two bright claw clicks",
+    "carpet": "a paw on carpet: a muffled pat",
+    "grass": "a paw in grass: a soft swish and rustle",
+    "snow": "a paw in snow: a squeaky crunch",
+    "dirt": "a paw on an earth path: a thud and a few crumbs",
+}
+
+
+def _recipe(make, doc):
+    def recipe(rng):
+        return make(rng)
+
+    recipe.__doc__ = doc
+    return recipe
+
+
+for _floor, _what in FLOORS.items():
     for _k in range(3):
+        _take = "" if _k == 0 else f" (take {_k + 1}, for a cue that varies)"
         SOUNDS[f"step_{_floor}" + ("" if _k == 0 else f"_{_k + 1}")] = (
-            (lambda f: (lambda rng: _step(f, rng)))(_floor),
+            _recipe(lambda rng, f=_floor: _step(f, rng), _what[0].upper() + _what[1:] + _take + "."),
             -22,
             False,
         )
 
 for _floor in ("grass", "snow", "wood"):  # the garden's speed bands and the rooms
-    SOUNDS[f"walk_{_floor}"] = ((lambda f: (lambda rng: _steps_loop(f, rng, 1.6, WALK)))(_floor), -24, True)
-    SOUNDS[f"run_{_floor}"] = ((lambda f: (lambda rng: _steps_loop(f, rng, 1.6, RUN)))(_floor), -23, True)
+    SOUNDS[f"walk_{_floor}"] = (
+        _recipe(lambda rng, f=_floor: _steps_loop(f, rng, 1.6, WALK), f"The puppy walking ({_floor}): four paws a stride of 0.8 s."),
+        -24,
+        True,
+    )
+    SOUNDS[f"run_{_floor}"] = (
+        _recipe(lambda rng, f=_floor: _steps_loop(f, rng, 1.6, RUN), f"The puppy running ({_floor}): a gallop, pairs of paws, a stride of 0.4 s."),
+        -23,
+        True,
+    )
