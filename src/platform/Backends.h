@@ -9,17 +9,28 @@
 
 namespace engine {
 
-class World;
+struct FramePacket;  // platform/render/FramePacket.h
 
-// Draws a frame. The headless backend draws nothing; the window backend renders the scene.
+// Draws a frame. The headless backend draws nothing (and keeps the packet for tests); the window
+// backend renders it.
 class VideoBackend {
   public:
     virtual ~VideoBackend() = default;
     virtual int width() const = 0;
     virtual int height() const = 0;
-    virtual void RenderFrame(World& world) = 0;
+    // The frame to draw; null when the engine has no renderer (nothing but the count changes).
+    virtual void RenderFrame(const FramePacket* frame) = 0;
+    // Whether the engine should build frame packets for this backend at all.
+    virtual bool wantsFrames() const { return true; }
     // Writes the last frame as a PNG; false (with a log line) when that is not possible.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+};
+
+// Builds the frame packet from the scene (the render module's RenderService).
+class FrameSource {
+  public:
+    virtual ~FrameSource() = default;
+    virtual const FramePacket& BuildFrame() = 0;
 };
 
 // Produces the input events of a frame.

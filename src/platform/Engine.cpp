@@ -21,7 +21,8 @@ class NullVideo final : public VideoBackend {
     NullVideo(int w, int h) : w_(w), h_(h) {}
     int width() const override { return w_; }
     int height() const override { return h_; }
-    void RenderFrame(World&) override {}
+    void RenderFrame(const FramePacket*) override {}
+    bool wantsFrames() const override { return false; }
     bool SaveScreenshot(const std::filesystem::path&) override { return false; }
 
   private:
@@ -200,7 +201,8 @@ void Engine::Step(float unscaledDeltaTime) {
         serviceOrder_[i]->OnBeforeRender(*this);
 
     // 6. Rendering.
-    backends_.video->RenderFrame(*world_);
+    backends_.video->RenderFrame(
+        frameSource_ && backends_.video->wantsFrames() ? &frameSource_->BuildFrame() : nullptr);
 
     // 7. Deferred destruction, then the scene loads asked for during the frame.
     world_->FlushDestroyed();

@@ -121,6 +121,8 @@ class Engine {
     int AddEndOfFrameHook(std::function<void()> hook);
     void RemoveEndOfFrameHook(int id);
     void SetGuiPass(GuiPass* pass) { guiPass_ = pass; }
+    // What builds the frame packet for the video backend (null: nothing is drawn).
+    void SetFrameSource(FrameSource* source) { frameSource_ = source; }
 
     // Application life: delivered to every ApplicationEventReceiver; pause and quit also save
     // the preferences.
@@ -147,6 +149,7 @@ class Engine {
     std::vector<std::pair<int, std::function<void()>>> endOfFrame_;
     int nextHook_ = 1;
     GuiPass* guiPass_ = nullptr;
+    FrameSource* frameSource_ = nullptr;
     std::vector<InputEvent> events_;
     std::vector<AppEvent> appEvents_;
     double realtime_ = 0;

@@ -2,8 +2,9 @@
 
 #include "platform/Log.h"
 #include "platform/World.h"
+#include "platform/render/Billboards.h"
 #include "platform/render/Camera.h"
-#include "platform/render/DrawList.h"
+#include "platform/render/FrameBuilder.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -15,6 +16,7 @@
 using engine::Color;
 using engine::DrawItem;
 using engine::MeshRenderer;
+using engine::SurfaceAlpha;
 using engine::Vec3;
 
 namespace {
@@ -109,26 +111,30 @@ TEST_F(RendererFixture, DrawListCullsByLayerStateAndOrdersFarToNear) {
     fxObject.transform().SetPosition({0, 0, 3});
     auto& fx = fxObject.AddComponent<engine::ParticleSystem>();
 
+    engine::FrameBuilder builder(t.engine());
+    auto view = [&] { return builder.BuildView(cam, 1280, 720); };
     auto names = [&] {
         std::vector<std::string> out;
-        for (const DrawItem& item : engine::CollectDrawItems(t.world(), cam)) {
-            const engine::Component* c = item.renderer
-                                             ? static_cast<const engine::Component*>(item.renderer)
-                                             : item.particles;
-            out.push_back(c->object().name());
-        }
+        for (const DrawItem& item : view().items)
+            for (engine::SceneObject* o : t.world().objects())
+                for (const auto* c : o->GetComponents<engine::Component>())
+                    if (item.sourceId == reinterpret_cast<std::uintptr_t>(c))
+                        out.push_back(o->name());
         return out;
     };
-    // The particle system has nothing to draw until it has particles.
-    EXPECT_EQ(names(), (std::vector<std::string>{"far", "sprite", "near", "top"}));
+    // Opaque items near to far, then see-through ones far to near, then the next order. The
+    // particle system has nothing to draw until it has particles.
+    EXPECT_EQ(names(), (std::vector<std::string>{"near", "far", "sprite", "top"}));
     fx.Emit(3);
-    EXPECT_EQ(names(), (std::vector<std::string>{"far", "sprite", "fx", "near", "top"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"near", "far", "sprite", "fx", "top"}));
     cam.cullingMask = engine::kEverythingMask;
     EXPECT_EQ(names().size(), 6u);
 
-    for (const DrawItem& item : engine::CollectDrawItems(t.world(), cam))
-        if (item.kind == DrawItem::Kind::Sprite) {
-            EXPECT_EQ(item.color, (Color{1, 0, 0, 1}));
+    for (const DrawItem& item : view().items)
+        if (item.material.baseTexture && item.material.baseTexture->name() == "star") {
+            EXPECT_EQ(item.material.baseColor, (Color{1, 0, 0, 1}));
+            EXPECT_EQ(item.material.alpha, SurfaceAlpha::Blend);
+            EXPECT_FALSE(item.material.lit);
             ASSERT_NE(item.mesh, nullptr);
             // 200 x 50 pixels at 100 per unit.
             const Vec3 corner = Vec3(item.localToWorld * engine::Vec4(0.5f, 0.5f, 0, 1));
@@ -142,7 +148,11 @@ TEST_F(RendererFixture, BillboardsFaceTheCamera) {
     camObject.transform().SetPosition({3, 4, -5});
     camObject.transform().LookAt({0, 0, 0});
     auto& cam = camObject.AddComponent<engine::Camera>();
-    const auto corners = engine::BillboardCorners(cam, {0, 0, 0}, 2);
+    engine::BillboardBuilder squares(camObject.transform().rotation());
+    squares.AddSquare({0, 0, 0}, 2, Color::White());
+    const engine::Mesh mesh = squares.Take();
+    ASSERT_EQ(mesh.vertices.size(), 4u);
+    const auto& corners = mesh.vertices;
     const Vec3 normal = glm::cross(corners[1] - corners[0], corners[3] - corners[0]);
     EXPECT_NEAR(std::abs(glm::dot(glm::normalize(normal), camObject.transform().forward())), 1,
                 1e-5f);

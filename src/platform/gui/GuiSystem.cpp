@@ -83,8 +83,8 @@ void GuiSystem::BeginPass() {
 void GuiSystem::EndPass() {
     presses_.EndFrame();
     recording_.SortBackToFront();
-    std::swap(finished_, recording_);
-    recording_.Clear();
+    finished_ = std::make_shared<const GuiDrawList>(std::move(recording_));
+    recording_ = GuiDrawList();
     std::swap(finishedButtons_, recordingButtons_);
     ResetState();
     inPass_ = false;

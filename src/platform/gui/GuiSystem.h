@@ -64,7 +64,8 @@ class GuiSystem final : public EngineService, public GuiPass, public PointerClai
     bool Button(const Rect& rect, const TexturePtr& image, const GuiStyle& style);
 
     // The last finished pass, back to front.
-    const GuiDrawList& drawList() const { return finished_; }
+    const GuiDrawList& drawList() const { return *finished_; }
+    const std::shared_ptr<const GuiDrawList>& sharedDrawList() const { return finished_; }
 
     // The styles of the calls given none.
     GuiSkin& skin() { return skin_; }
@@ -111,7 +112,7 @@ class GuiSystem final : public EngineService, public GuiPass, public PointerClai
     bool warnedOutsidePass_ = false;
     ButtonPressTracker presses_;
     GuiDrawList recording_;
-    GuiDrawList finished_;
+    std::shared_ptr<const GuiDrawList> finished_ = std::make_shared<const GuiDrawList>();
     std::vector<Rect> recordingButtons_;  // real GUI pixels
     std::vector<Rect> finishedButtons_;
 };

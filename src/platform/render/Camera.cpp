@@ -27,6 +27,10 @@ float SaneFar(float nearPlane, float farPlane) {
     return farPlane > nearPlane ? farPlane : nearPlane + 1000.0f;
 }
 
+float SaneOrthographicSize(float size) {
+    return size > 0 && std::isfinite(size) ? size : 5.0f;
+}
+
 }  // namespace
 
 Camera* Camera::main(const World& world) {
@@ -100,6 +104,11 @@ Mat4 Camera::worldToCameraMatrix() const {
 
 Mat4 Camera::projectionMatrix() const {
     const float nearPlane = SaneNear(nearClipPlane);
+    if (orthographic) {
+        const float h = SaneOrthographicSize(orthographicSize);
+        const float w = h * aspect();
+        return glm::ortho(-w, w, -h, h, nearPlane, SaneFar(nearPlane, farClipPlane));
+    }
     return glm::perspective(glm::radians(SaneFieldOfView(fieldOfView)), aspect(), nearPlane,
                             SaneFar(nearPlane, farClipPlane));
 }
@@ -130,6 +139,11 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
+    if (orthographic) {
+        const float h = SaneOrthographicSize(orthographicSize);
+        const Vec3 local((viewport.x * 2 - 1) * h * aspect(), (viewport.y * 2 - 1) * h, viewport.z);
+        return transform().position() + transform().rotation() * local;
+    }
     const float halfHeight = std::tan(glm::radians(SaneFieldOfView(fieldOfView)) * 0.5f);
     const float distance = viewport.z;
     const Vec3 local((viewport.x * 2 - 1) * halfHeight * aspect() * distance,
@@ -142,9 +156,10 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
 }
 
 Ray Camera::ViewportPointToRay(Vec2 viewport) const {
-    const Vec3 eye = transform().position();
     const Vec3 onNear = ViewportToWorldPoint(Vec3(viewport, SaneNear(nearClipPlane)));
-    return Ray(onNear, onNear - eye);
+    if (orthographic)
+        return Ray(onNear, transform().rotation() * Vec3(0, 0, 1));
+    return Ray(onNear, onNear - transform().position());
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
@@ -160,7 +175,7 @@ bool Camera::Render() {
     }
     auto& service = engine->Service<RenderService>();
     if (target_)
-        service.offscreen().Render(*this, *target_);
+        service.RenderToPicture(*this, *target_);
     else
         service.RequestScreenRender(*this);
     return true;
@@ -179,7 +194,7 @@ TexturePtr Camera::RenderToTexture(int width, int height, std::string name) {
     }
     auto picture = std::make_shared<Texture>(std::move(name), width, height);
     TexturePtr previous = std::exchange(target_, picture);
-    engine->Service<RenderService>().offscreen().Render(*this, *picture);
+    engine->Service<RenderService>().RenderToPicture(*this, *picture);
     target_ = std::move(previous);
     return picture;
 }

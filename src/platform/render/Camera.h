@@ -13,7 +13,8 @@ namespace engine {
 
 class World;
 
-// A perspective view of the scene from its object's placement, looking along the object's
+// A view of the scene (perspective, or orthographic with parallel rays) from its object's
+// placement, looking along the object's
 // forward (+Z) axis with +Y up. Screen points are in pixels with the origin at the bottom left
 // (touch space); viewport points run from 0 to 1 over the camera's rectangle. The third
 // component of a screen or viewport point is the distance in front of the camera.
@@ -23,6 +24,8 @@ class Camera : public Component {
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     float fieldOfView = 60;  // vertical, degrees
+    bool orthographic = false;
+    float orthographicSize = 5;  // orthographic: half the view's height, in units
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     Color clearColor{0.19f, 0.3f, 0.47f, 1};
@@ -35,6 +38,8 @@ class Camera : public Component {
     template <class V>
     void Fields(V& v) {
         v("fieldOfView", fieldOfView);
+        v("orthographic", orthographic);
+        v("orthographicSize", orthographicSize);
         v("nearClipPlane", nearClipPlane);
         v("farClipPlane", farClipPlane);
         v("clearColor", clearColor);

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "platform/image/Texture.h"
-#include "platform/render/Camera.h"
 
 namespace engine {
 
@@ -19,9 +18,10 @@ std::uint8_t ToByte(float channel) {
 
 }  // namespace
 
-void HeadlessOffscreenRenderer::Render(const Camera& camera, Texture& target) {
+void HeadlessOffscreenRenderer::Render(const CameraView& view, Texture& target) {
     ++rendered_;
-    const Color c = camera.clearColor;
+    lastView_ = view;
+    const Color c = view.clearColor;
     const std::uint8_t rgba[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), 255};
     auto pixels = target.mutablePixels();
     for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)

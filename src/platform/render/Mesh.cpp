@@ -173,12 +173,18 @@ Mesh MakeQuad() {
 
 }  // namespace
 
-const Mesh& PrimitiveMesh(PrimitiveShape shape) {
+const MeshPtr& PrimitiveMeshPtr(PrimitiveShape shape) {
     // Immutable once made, so sharing them between engines and tests is safe.
-    static const std::array<Mesh, 6> meshes = {MakeCube(),    MakeSphere(), MakeCylinder(),
-                                               MakeCapsule(), MakePlane(),  MakeQuad()};
+    static const std::array<MeshPtr, 6> meshes = {
+        std::make_shared<const Mesh>(MakeCube()),     std::make_shared<const Mesh>(MakeSphere()),
+        std::make_shared<const Mesh>(MakeCylinder()), std::make_shared<const Mesh>(MakeCapsule()),
+        std::make_shared<const Mesh>(MakePlane()),    std::make_shared<const Mesh>(MakeQuad())};
     const auto index = static_cast<std::size_t>(shape);
     return meshes[index < meshes.size() ? index : 0];
+}
+
+const Mesh& PrimitiveMesh(PrimitiveShape shape) {
+    return *PrimitiveMeshPtr(shape);
 }
 
 }  // namespace engine

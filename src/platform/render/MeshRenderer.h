@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Transform.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 
@@ -19,6 +20,14 @@ class MeshRenderer final : public Renderer {
     }
 
     const Mesh& mesh() const { return PrimitiveMesh(shape); }
+
+    void AppendDrawItems(const DrawContext& context, std::vector<DrawItem>& out) const override {
+        DrawItem& item = out.emplace_back();
+        item.mesh = PrimitiveMeshPtr(shape);
+        item.material = MakeDrawMaterial(context);
+        item.localToWorld = transform().localToWorld();
+        item.sortingOrder = sortingOrder;
+    }
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-class Camera;
+struct CameraView;
 class Texture;
 
 // Draws one camera's view into a picture in memory. The window backend supplies the real one;
@@ -11,7 +11,7 @@ class OffscreenRenderer {
   public:
     virtual ~OffscreenRenderer() = default;
     // `target` keeps its size; its pixels become the view, RGBA rows from the top, alpha 255.
-    virtual void Render(const Camera& camera, Texture& target) = 0;
+    virtual void Render(const CameraView& view, Texture& target) = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
+#include "platform/render/Billboards.h"
+#include "platform/render/MaterialLibrary.h"
 
 namespace engine {
 
@@ -156,6 +158,37 @@ void ParticleSystem::Simulate(float seconds) {
     }
     if (!looping && time_ >= cycle && particles_.empty())
         playing_ = false;
+}
+
+void ParticleSystem::AppendDrawItems(const DrawContext& context, std::vector<DrawItem>& out) const {
+    if (particles_.empty())
+        return;
+    const bool local = simulationSpace == ParticleSimulationSpace::Local;
+    const Mat4 toWorld = transform().localToWorld();
+    BillboardBuilder squares(context.cameraRotation);
+    for (const Particle& p : particles_) {
+        const Vec3 centre = local ? Vec3(toWorld * Vec4(p.position, 1)) : p.position;
+        squares.AddSquare(centre, p.size,
+                          {p.color.r * startColor.r, p.color.g * startColor.g,
+                           p.color.b * startColor.b, p.color.a * startColor.a});
+    }
+    DrawItem& item = out.emplace_back();
+    item.mesh = std::make_shared<const Mesh>(squares.Take());
+    MaterialPtr material;
+    if (Engine* engine = Engine::TryCurrent(); engine && !materialName.empty())
+        material = engine->Service<MaterialLibrary>().Find(materialName);
+    if (material) {
+        item.material.baseTexture = material->mainTexture
+                                        ? material->mainTexture
+                                        : context.LoadTexture(material->mainTexturePath.path);
+        item.material.baseColor = material->color;
+    }
+    item.material.lit = false;
+    item.material.alpha = SurfaceAlpha::Blend;
+    item.material.depthWrite = false;
+    item.material.doubleSided = true;
+    item.transient = true;
+    item.localToWorld = Mat4(1.0f);
 }
 
 }  // namespace engine

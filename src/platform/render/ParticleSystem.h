@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Reflection.h"
+#include "platform/render/DrawSource.h"
 
 namespace engine {
 
@@ -38,7 +39,7 @@ struct EnumNames<ParticleSimulationSpace> {
 // `rateOverTime` particles a second from a cone around its object's forward axis; a cycle
 // lasts `duration` seconds and repeats when looping, otherwise emission ends with it and the
 // system stops playing once its last particle has died.
-class ParticleSystem final : public Component {
+class ParticleSystem final : public Component, public DrawSource {
     ENGINE_COMPONENT(ParticleSystem)
   public:
     float duration = 5;
@@ -103,6 +104,9 @@ class ParticleSystem final : public Component {
     bool IsAlive(bool withChildren = true) const;
     int particleCount() const { return static_cast<int>(particles_.size()); }
     std::span<const Particle> particles() const { return particles_; }
+
+    // Its living particles as camera-facing squares, unlit and blended.
+    void AppendDrawItems(const DrawContext& context, std::vector<DrawItem>& out) const override;
     // Seconds into the current cycle.
     float time() const { return time_; }
     // A particle's position in the world.

@@ -44,6 +44,22 @@ Material& Renderer::material() {
     return *material_;
 }
 
+DrawMaterial Renderer::MakeDrawMaterial(const DrawContext& context) const {
+    const MaterialPtr& m = sharedMaterial();
+    DrawMaterial d;
+    d.baseColor = color();
+    d.baseTexture = m->mainTexture ? m->mainTexture : context.LoadTexture(m->mainTexturePath.path);
+    d.uvScale = m->mainTextureScale;
+    d.uvOffset = m->mainTextureOffset;
+    if (d.baseColor.a < 0.999f) {
+        d.alpha = SurfaceAlpha::Blend;
+    } else if (d.baseTexture) {
+        d.alpha = SurfaceAlpha::Mask;
+        d.alphaCutoff = 0.01f;
+    }
+    return d;
+}
+
 bool Renderer::VisibleTo(int cullingMask) const {
     return isActiveAndEnabled() && MaskContains(cullingMask, object().layer());
 }

@@ -4,13 +4,15 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/render/DrawSource.h"
 #include "platform/render/Material.h"
 
 namespace engine {
 
 // Something drawn at its object's placement with a material; drawn while it is enabled and
-// its object active, by the cameras whose culling mask holds the object's layer.
-class Renderer : public Component {
+// its object active, by the cameras whose culling mask holds the object's layer. Each kind
+// appends its draw items (DrawSource); a kind from another module overrides AppendDrawItems.
+class Renderer : public Component, public DrawSource {
   public:
     // The material's name in the engine's material library.
     std::string materialName;
@@ -31,6 +33,13 @@ class Renderer : public Component {
 
     // Enabled, on an active object whose layer is in the mask.
     bool VisibleTo(int cullingMask) const;
+
+    void AppendDrawItems(const DrawContext&, std::vector<DrawItem>&) const override {}
+
+  protected:
+    // The look of this renderer's material with its colour: the material's picture (in memory,
+    // else its file), a cut-out for pictures, blended when the colour is see-through.
+    DrawMaterial MakeDrawMaterial(const DrawContext& context) const;
 
   private:
     mutable MaterialPtr material_;

@@ -37,6 +37,9 @@ class SpriteRenderer final : public Renderer {
     // Width and height in the object's units: the texture's pixel size over pixelsPerUnit
     // (1 x 1 until a texture is known).
     Vec2 size() const;
+
+    // A camera-independent quad in the object's X-Y plane, unlit and blended.
+    void AppendDrawItems(const DrawContext& context, std::vector<DrawItem>& out) const override;
 };
 
 }  // namespace engine

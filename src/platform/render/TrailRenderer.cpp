@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
+#include "platform/render/Billboards.h"
 
 namespace engine {
 
@@ -37,6 +38,35 @@ void TrailRenderer::Advance(float seconds) {
 void TrailRenderer::LateUpdate() {
     if (Engine* engine = Engine::TryCurrent())
         Advance(engine->time().deltaTime());
+}
+
+void TrailRenderer::AppendDrawItems(const DrawContext& context, std::vector<DrawItem>& out) const {
+    if (points_.size() < 2)
+        return;
+    BillboardBuilder ribbon(context.cameraRotation);
+    auto along = [&](const Point& p) {
+        return time > 0 ? std::clamp(p.age / time, 0.0f, 1.0f) : 0.0f;
+    };
+    for (std::size_t i = 1; i < points_.size(); ++i) {
+        const float t = along(points_[i]);
+        const Color c{startColor.r + (endColor.r - startColor.r) * t,
+                      startColor.g + (endColor.g - startColor.g) * t,
+                      startColor.b + (endColor.b - startColor.b) * t,
+                      startColor.a + (endColor.a - startColor.a) * t};
+        const float wa = startWidth + (endWidth - startWidth) * along(points_[i - 1]);
+        const float wb = startWidth + (endWidth - startWidth) * t;
+        ribbon.AddSegment(points_[i - 1].position, wa, points_[i].position, wb, c);
+    }
+    DrawItem& item = out.emplace_back();
+    item.mesh = std::make_shared<const Mesh>(ribbon.Take());
+    item.material = MakeDrawMaterial(context);
+    item.material.baseColor = Color::White();
+    item.material.lit = false;
+    item.material.alpha = SurfaceAlpha::Blend;
+    item.material.depthWrite = false;
+    item.material.doubleSided = true;
+    item.transient = true;
+    item.sortingOrder = sortingOrder;
 }
 
 }  // namespace engine

@@ -52,6 +52,10 @@ class TrailRenderer final : public Renderer {
     // Oldest first.
     std::span<const Point> points() const { return points_; }
 
+    // A camera-facing ribbon through the points, its width and colour running from the start
+    // values at the newest point to the end values.
+    void AppendDrawItems(const DrawContext& context, std::vector<DrawItem>& out) const override;
+
   protected:
     void LateUpdate() override;
 

@@ -21,19 +21,26 @@ const Canvas* Canvas::rootCanvas() const {
     return root;
 }
 
-float Canvas::effectiveScale() const {
+float Canvas::ScaleFor(Vec2 area) const {
     const Canvas* root = rootCanvas();
     if (root->referenceResolution.x > 0 && root->referenceResolution.y > 0) {
-        if (CanvasSystem* system = CanvasSystem::Current()) {
-            const Rect screen = system->screenRect();
-            const float fit = std::min(screen.width / root->referenceResolution.x,
-                                       screen.height / root->referenceResolution.y);
-            if (fit > 0)
-                return fit;
-        }
-        return 1;
+        const float fit =
+            std::min(area.x / root->referenceResolution.x, area.y / root->referenceResolution.y);
+        return fit > 0 ? fit : 1;
     }
     return root->scaleFactor > 0 ? root->scaleFactor : 1;
+}
+
+float Canvas::effectiveScale() const {
+    const CanvasSystem* system = CanvasSystem::Current();
+    const Rect screen = system ? system->screenRect() : Rect{};
+    return ScaleFor({screen.width, screen.height});
+}
+
+bool Canvas::drawnOverScreen() const {
+    const Canvas* root = rootCanvas();
+    return root->renderMode == CanvasRenderMode::ScreenSpaceOverlay ||
+           (root->renderMode == CanvasRenderMode::ScreenSpaceCamera && !root->worldCamera);
 }
 
 int Canvas::effectiveSortingOrder() const {

@@ -5,6 +5,17 @@
 
 namespace engine {
 
+// Where a canvas is drawn: over the whole screen after everything else; by a camera, laid over
+// its picture (so an off-screen picture of that camera shows it too); or in the scene as a
+// flat rectangle, seen by every camera whose culling mask holds the canvas's layer.
+enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+template <>
+struct EnumNames<CanvasRenderMode> {
+    static constexpr std::string_view names[] = {"ScreenSpaceOverlay", "ScreenSpaceCamera",
+                                                 "WorldSpace"};
+};
+
 // The root of a tree of canvas UI elements drawn over the screen (screen space; the root canvas
 // covers the whole screen). Canvases are drawn in ascending `sortingOrder`, canvases of equal
 // order in the order they were enabled; within a canvas the elements are drawn in tree order,
@@ -25,9 +36,15 @@ class Canvas : public Component {
     bool overrideSorting = false;
     float scaleFactor = 1;
     Vec2 referenceResolution{0, 0};
+    // Root canvases only. A camera canvas without a camera object is drawn over the screen; it
+    // is drawn by its camera only while the camera's culling mask holds the canvas's layer.
+    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
+    ObjectRef worldCamera;
 
     template <class V>
     void Fields(V& v) {
+        v("renderMode", renderMode);
+        v("worldCamera", worldCamera);
         v("sortingOrder", sortingOrder);
         v("overrideSorting", overrideSorting);
         v("scaleFactor", scaleFactor);
@@ -39,8 +56,12 @@ class Canvas : public Component {
     const Canvas* rootCanvas() const;
     // Draws as a batch of its own: a root canvas, or a nested one with `overrideSorting`.
     bool isSortingRoot() const { return overrideSorting || isRootCanvas(); }
-    // Pixels per canvas unit (of the root canvas for a nested one).
+    // Pixels per canvas unit (of the root canvas for a nested one), over the screen, or over an
+    // area of that size when given.
     float effectiveScale() const;
+    float ScaleFor(Vec2 areaSize) const;
+    // Drawn over the whole screen (an overlay, or a camera canvas that names no camera).
+    bool drawnOverScreen() const;
     // Order among the canvases this frame (the sorting root's order for a nested canvas).
     int effectiveSortingOrder() const;
     // The order in which canvases of the same sorting order are drawn.

@@ -122,8 +122,8 @@ std::vector<Selectable*> CanvasSystem::selectables() const {
     return out;
 }
 
-void CanvasSystem::Collect(UiDrawList* draw, std::vector<Target>* targets) const {
-    const Rect screen = screenRect();
+void CanvasSystem::Collect(UiDrawList* draw, std::vector<Target>* targets, const Canvas* only,
+                           Rect screen, float targetHeight) const {
     std::vector<std::pair<DrawKey, UiDrawCommand>> commands;
     long long walkIndex = 0;
 
@@ -139,7 +139,7 @@ void CanvasSystem::Collect(UiDrawList* draw, std::vector<Target>* targets) const
         }
         if (canvas && canvas->isRootCanvas()) {
             state.rect = screen;
-            state.scale = canvas->effectiveScale();
+            state.scale = canvas->ScaleFor({screen.width, screen.height});
         } else if (const auto* rect = object.GetComponent<RectTransform>()) {
             state.rect = rect->Layout(state.rect, state.scale);
         }
@@ -160,13 +160,13 @@ void CanvasSystem::Collect(UiDrawList* draw, std::vector<Target>* targets) const
             const DrawKey key{state.sortingOrder, state.canvasSequence, walkIndex++};
             if (draw && (!state.clipped || Overlaps(state.rect, state.clip))) {
                 UiDrawList one;
-                graphic->AppendTo(one, CanvasToWindow(state.rect, screen.height), state.group.alpha,
+                graphic->AppendTo(one, CanvasToWindow(state.rect, targetHeight), state.group.alpha,
                                   state.scale);
                 for (UiDrawCommand& c : one.commands) {
                     c.sortingOrder = state.sortingOrder;
                     c.clipped = state.clipped;
                     if (state.clipped)
-                        c.clipRect = CanvasToWindow(state.clip, screen.height);
+                        c.clipRect = CanvasToWindow(state.clip, targetHeight);
                     commands.emplace_back(key, std::move(c));
                 }
             }
@@ -182,6 +182,8 @@ void CanvasSystem::Collect(UiDrawList* draw, std::vector<Target>* targets) const
         Canvas* canvas = h.get();
         if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas())
             continue;
+        if (only ? canvas != only : !canvas->drawnOverScreen())
+            continue;
         WalkState start;
         start.rect = screen;
         walk(walk, canvas->object(), start);
@@ -194,7 +196,7 @@ void CanvasSystem::Collect(UiDrawList* draw, std::vector<Target>* targets) const
         for (auto& [key, command] : commands)
             draw->commands.push_back(std::move(command));
         draw->screenWidth = static_cast<int>(screen.width);
-        draw->screenHeight = static_cast<int>(screen.height);
+        draw->screenHeight = static_cast<int>(targetHeight);
     }
     if (targets)
         std::stable_sort(targets->begin(), targets->end(),
@@ -203,7 +205,8 @@ void CanvasSystem::Collect(UiDrawList* draw, std::vector<Target>* targets) const
 
 std::vector<RaycastResult> CanvasSystem::RaycastAll(Vec2 position) const {
     std::vector<Target> targets;
-    Collect(nullptr, &targets);
+    const Rect screen = screenRect();
+    Collect(nullptr, &targets, nullptr, screen, screen.height);
     std::vector<RaycastResult> hits;
     for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
         if (!it->rect.Contains(position) || (it->clipped && !it->clip.Contains(position)))
@@ -221,12 +224,29 @@ std::vector<RaycastResult> CanvasSystem::RaycastAll(Vec2 position) const {
 
 UiDrawList CanvasSystem::BuildDrawList() const {
     UiDrawList list;
-    Collect(&list, nullptr);
+    const Rect screen = screenRect();
+    Collect(&list, nullptr, nullptr, screen, screen.height);
+    return list;
+}
+
+std::vector<const Canvas*> CanvasSystem::cameraCanvases() const {
+    std::vector<const Canvas*> out;
+    for (const auto& h : canvases_)
+        if (const Canvas* c = h.get();
+            c && c->isActiveAndEnabled() && c->isRootCanvas() && !c->drawnOverScreen())
+            out.push_back(c);
+    return out;
+}
+
+UiDrawList CanvasSystem::BuildCanvasList(const Canvas& canvas, Rect area,
+                                         float targetHeight) const {
+    UiDrawList list;
+    Collect(&list, nullptr, &canvas, area, targetHeight);
     return list;
 }
 
 void CanvasSystem::OnBeforeRender(Engine&) {
-    drawList_ = BuildDrawList();
+    drawList_ = std::make_shared<const UiDrawList>(BuildDrawList());
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -53,9 +54,17 @@ class CanvasSystem : public EngineService, public PointerClaimant {
     // A pointer is the canvas UI's when it goes down on an element that ray casts hit.
     bool ClaimsPointer(int finger, Vec2 touchPosition) const override;
 
-    // The UI as it stands now in draw order (also recorded before each rendered frame).
+    // The UI drawn over the whole screen as it stands now, in draw order (also recorded before
+    // each rendered frame).
     UiDrawList BuildDrawList() const;
-    const UiDrawList& drawList() const { return drawList_; }
+    const UiDrawList& drawList() const { return *drawList_; }
+    const std::shared_ptr<const UiDrawList>& sharedDrawList() const { return drawList_; }
+
+    // The enabled root canvases that a camera or the scene draws (not over the screen).
+    std::vector<const Canvas*> cameraCanvases() const;
+    // One such canvas laid out over `area` (pixels from the bottom left of a picture
+    // `targetHeight` high), in that picture's pixels from the top left.
+    UiDrawList BuildCanvasList(const Canvas& canvas, Rect area, float targetHeight) const;
 
     // Canvases and selectables register themselves while enabled.
     void AddCanvas(Canvas& canvas);
@@ -70,14 +79,15 @@ class CanvasSystem : public EngineService, public PointerClaimant {
 
   private:
     struct Target;
-    void Collect(UiDrawList* draw, std::vector<Target>* targets) const;
+    void Collect(UiDrawList* draw, std::vector<Target>* targets, const Canvas* only, Rect area,
+                 float targetHeight) const;
 
     Engine* engine_;
     TextureLoader loader_;
     std::vector<Handle<Canvas>> canvases_;
     std::vector<Handle<Selectable>> selectables_;
     long long canvasSequence_ = 0;
-    UiDrawList drawList_;
+    std::shared_ptr<const UiDrawList> drawList_ = std::make_shared<const UiDrawList>();
 };
 
 }  // namespace engine

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "platform/Backends.h"
+#include "platform/render/FramePacket.h"
 
 namespace engine {
 
-// No window: a fixed screen size and a count of the frames drawn.
+// No window: a fixed screen size, a count of the frames drawn and the last frame packet (what a
+// window would have drawn), unless recording is switched off.
 class HeadlessVideo final : public VideoBackend {
   public:
     HeadlessVideo(int width, int height) : width_(width), height_(height) {}
@@ -17,14 +19,23 @@ class HeadlessVideo final : public VideoBackend {
         width_ = width;
         height_ = height;
     }
-    void RenderFrame(World&) override { ++framesRendered_; }
+    void RenderFrame(const FramePacket* frame) override {
+        ++framesRendered_;
+        if (frame)
+            lastFrame_ = *frame;
+    }
+    bool wantsFrames() const override { return recording_; }
     bool SaveScreenshot(const std::filesystem::path& file) override;
     int framesRendered() const { return framesRendered_; }
+    const FramePacket& lastFrame() const { return lastFrame_; }
+    void SetRecording(bool recording) { recording_ = recording; }
 
   private:
     int width_;
     int height_;
     int framesRendered_ = 0;
+    bool recording_ = true;
+    FramePacket lastFrame_;
 };
 
 // Addresses are recorded instead of opened.

@@ -2,11 +2,7 @@
 
 namespace engine::gl {
 
-#define PUP_GL_DEFINE(type, name) type name = nullptr;
-PUP_GL_FUNCTIONS(PUP_GL_DEFINE)
-#undef PUP_GL_DEFINE
-
-bool Load(void* (*getProc)(const char*), const char** missing) {
+bool Functions::Load(void* (*getProc)(const char*), const char** missing) {
 #define PUP_GL_LOAD(type, name)                         \
     name = reinterpret_cast<type>(getProc("gl" #name)); \
     if (!name) {                                        \

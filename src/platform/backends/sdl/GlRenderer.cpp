@@ -1,61 +1,93 @@
 #include "platform/backends/sdl/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/World.h"
-#include "platform/backends/sdl/GlFunctions.h"
-#include "platform/gui/GuiSystem.h"
-#include "platform/image/FontLibrary.h"
-#include "platform/image/TextureCache.h"
-#include "platform/render/Camera.h"
-#include "platform/render/DrawList.h"
-#include "platform/render/Mesh.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/render/Renderer.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TrailRenderer.h"
-#include "platform/ui/CanvasSystem.h"
 
 namespace engine {
 
 namespace {
 
+// Vertex layout of every mesh: position, normal, picture coordinate, colour, joints, weights.
+constexpr int kFloatsPerVertex = 3 + 3 + 2 + 4 + 4 + 4;
+
 constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uMvp;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aJoints;
+layout(location = 5) in vec4 aWeights;
+uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform vec4 uUvScaleOffset;
+uniform int uSkinned;
+uniform mat4 uJoints[64];
 out vec3 vNormal;
+out vec3 vWorld;
 out vec2 vUv;
+out vec4 vColor;
 void main() {
-    gl_Position = uMvp * vec4(aPos, 1.0);
-    vNormal = mat3(uModel) * aNormal;
+    mat4 skin = mat4(1.0);
+    if (uSkinned == 1) {
+        skin = aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
+               aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)];
+    }
+    vec4 world = uModel * (skin * vec4(aPos, 1.0));
+    vWorld = world.xyz;
+    vNormal = mat3(uModel) * mat3(skin) * aNormal;
     vec2 uv = aUv * uUvScaleOffset.xy + uUvScaleOffset.zw;
     vUv = vec2(uv.x, 1.0 - uv.y);  // pictures are stored from the top row down
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
 }
 )";
+
+// Colours arrive as sRGB and pictures are decoded to linear by the sampler; light is added up
+// in linear space and the result written back as sRGB.
 constexpr const char* kMeshFragment = R"(#version 330 core
-uniform vec4 uColor;
+uniform vec4 uBaseColor;
+uniform vec3 uEmissive;
 uniform sampler2D uTex;
 uniform int uLit;
+uniform int uAlphaMode;
+uniform float uCutoff;
+uniform vec3 uEye;
 in vec3 vNormal;
+in vec3 vWorld;
 in vec2 vUv;
+in vec4 vColor;
 out vec4 fragColor;
+vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+vec3 toSrgb(vec3 c) { return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2)); }
 void main() {
-    vec4 c = uColor * texture(uTex, vUv);
+    vec4 tex = texture(uTex, vUv);
+    vec4 base = vec4(toLinear(uBaseColor.rgb) * toLinear(vColor.rgb) * tex.rgb,
+                     uBaseColor.a * vColor.a * tex.a);
+    if (uAlphaMode == 1 && base.a < uCutoff)
+        discard;
+    vec3 c = base.rgb;
     if (uLit == 1) {
-        float d = max(dot(normalize(vNormal), normalize(vec3(0.35, 0.8, -0.45))), 0.0);
-        c.rgb *= 0.5 + 0.5 * d;
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing)
+            n = -n;
+        // Sky above, warm floor light below, a warm key from the upper left wrapped softly
+        // round the shape, and a cool rim where the surface turns away from the eye.
+        vec3 ambient = mix(vec3(0.30, 0.25, 0.22), vec3(0.42, 0.47, 0.55), n.y * 0.5 + 0.5);
+        vec3 keyDirection = normalize(vec3(-0.55, 0.75, -0.40));
+        float key = max((dot(n, keyDirection) + 0.25) / 1.25, 0.0);
+        vec3 view = normalize(uEye - vWorld);
+        float rim = pow(1.0 - max(dot(n, view), 0.0), 3.0);
+        c = base.rgb * (ambient + vec3(0.80, 0.70, 0.58) * key) + vec3(0.20, 0.24, 0.30) * rim;
     }
-    fragColor = c;
+    c += toLinear(uEmissive);
+    fragColor = vec4(toSrgb(c), uAlphaMode == 2 ? base.a : 1.0);
 }
 )";
+
 constexpr const char* kQuadVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
@@ -69,60 +101,73 @@ void main() {
     vColor = aColor;
 }
 )";
+// Screen furniture keeps its colours as authored: the picture goes back to sRGB before the tint.
 constexpr const char* kQuadFragment = R"(#version 330 core
 uniform sampler2D uTex;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
-void main() { fragColor = vColor * texture(uTex, vUv); }
+void main() {
+    vec4 t = texture(uTex, vUv);
+    fragColor = vColor * vec4(pow(clamp(t.rgb, 0.0, 1.0), vec3(1.0 / 2.2)), t.a);
+}
 )";
 
-unsigned Compile(GLenum kind, const char* source, std::string& error) {
-    const unsigned s = gl::CreateShader(kind);
-    gl::ShaderSource(s, 1, &source, nullptr);
-    gl::CompileShader(s);
+unsigned Compile(const gl::Functions& gl, GLenum kind, const char* source, std::string& error) {
+    const unsigned s = gl.CreateShader(kind);
+    gl.ShaderSource(s, 1, &source, nullptr);
+    gl.CompileShader(s);
     int ok = 0;
-    gl::GetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    gl.GetShaderiv(s, GL_COMPILE_STATUS, &ok);
     if (!ok) {
         char log[1024] = {};
-        gl::GetShaderInfoLog(s, sizeof log, nullptr, log);
+        gl.GetShaderInfoLog(s, sizeof log, nullptr, log);
         error = std::string("shader: ") + log;
-        gl::DeleteShader(s);
+        gl.DeleteShader(s);
         return 0;
     }
     return s;
 }
 
-unsigned Link(const char* vertex, const char* fragment, std::string& error) {
-    const unsigned vs = Compile(GL_VERTEX_SHADER, vertex, error);
-    const unsigned fs = vs ? Compile(GL_FRAGMENT_SHADER, fragment, error) : 0;
+unsigned Link(const gl::Functions& gl, const char* vertex, const char* fragment,
+              std::string& error) {
+    const unsigned vs = Compile(gl, GL_VERTEX_SHADER, vertex, error);
+    const unsigned fs = vs ? Compile(gl, GL_FRAGMENT_SHADER, fragment, error) : 0;
     if (!vs || !fs)
         return 0;
-    const unsigned p = gl::CreateProgram();
-    gl::AttachShader(p, vs);
-    gl::AttachShader(p, fs);
-    gl::LinkProgram(p);
-    gl::DeleteShader(vs);
-    gl::DeleteShader(fs);
+    const unsigned p = gl.CreateProgram();
+    gl.AttachShader(p, vs);
+    gl.AttachShader(p, fs);
+    gl.LinkProgram(p);
+    gl.DeleteShader(vs);
+    gl.DeleteShader(fs);
     int linked = 0;
-    gl::GetProgramiv(p, GL_LINK_STATUS, &linked);
+    gl.GetProgramiv(p, GL_LINK_STATUS, &linked);
     if (!linked) {
         char log[1024] = {};
-        gl::GetProgramInfoLog(p, sizeof log, nullptr, log);
+        gl.GetProgramInfoLog(p, sizeof log, nullptr, log);
         error = std::string("program: ") + log;
-        gl::DeleteProgram(p);
+        gl.DeleteProgram(p);
         return 0;
     }
     return p;
 }
 
-int Uniform(unsigned program, const char* name) {
-    return gl::GetUniformLocation(program, name);
+void VertexLayout(const gl::Functions& gl) {
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    const int sizes[] = {3, 3, 2, 4, 4, 4};
+    std::size_t offset = 0;
+    for (unsigned i = 0; i < 6; ++i) {
+        gl.EnableVertexAttribArray(i);
+        gl.VertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride,
+                               reinterpret_cast<void*>(offset * sizeof(float)));
+        offset += static_cast<std::size_t>(sizes[i]);
+    }
 }
 
 }  // namespace
 
-GlRenderer::GlRenderer() = default;
+GlRenderer::GlRenderer(const gl::Functions& functions) : gl(functions) {}
 
 GlRenderer::~GlRenderer() {
     Forget();
@@ -130,123 +175,162 @@ GlRenderer::~GlRenderer() {
 
 void GlRenderer::Forget() {
     for (auto& [_, m] : meshes_) {
-        gl::DeleteBuffers(1, &m.vbo);
-        gl::DeleteBuffers(1, &m.ebo);
-        gl::DeleteVertexArrays(1, &m.vao);
+        gl.DeleteBuffers(1, &m.vbo);
+        gl.DeleteBuffers(1, &m.ebo);
+        gl.DeleteVertexArrays(1, &m.vao);
     }
     meshes_.clear();
     for (auto& [_, t] : textures_)
-        gl::DeleteTextures(1, &t.id);
+        gl.DeleteTextures(1, &t.id);
     textures_.clear();
+    unsigned buffers[] = {quadVbo_, streamVbo_, streamEbo_};
+    for (unsigned b : buffers)
+        if (b)
+            gl.DeleteBuffers(1, &b);
+    unsigned arrays[] = {quadVao_, streamVao_};
+    for (unsigned a : arrays)
+        if (a)
+            gl.DeleteVertexArrays(1, &a);
     if (white_)
-        gl::DeleteTextures(1, &white_);
-    if (quadVbo_)
-        gl::DeleteBuffers(1, &quadVbo_);
-    if (quadVao_)
-        gl::DeleteVertexArrays(1, &quadVao_);
+        gl.DeleteTextures(1, &white_);
+    unsigned samplers[] = {repeatSampler_, clampSampler_};
+    for (unsigned s : samplers)
+        if (s)
+            gl.DeleteSamplers(1, &s);
     if (meshProgram_)
-        gl::DeleteProgram(meshProgram_);
+        gl.DeleteProgram(meshProgram_);
     if (quadProgram_)
-        gl::DeleteProgram(quadProgram_);
-    white_ = quadVbo_ = quadVao_ = meshProgram_ = quadProgram_ = 0;
+        gl.DeleteProgram(quadProgram_);
+    white_ = quadVbo_ = quadVao_ = streamVao_ = streamVbo_ = streamEbo_ = 0;
+    meshProgram_ = quadProgram_ = repeatSampler_ = clampSampler_ = 0;
 }
 
 bool GlRenderer::Init(std::string& error) {
-    meshProgram_ = Link(kMeshVertex, kMeshFragment, error);
-    quadProgram_ = meshProgram_ ? Link(kQuadVertex, kQuadFragment, error) : 0;
+    meshProgram_ = Link(gl, kMeshVertex, kMeshFragment, error);
+    quadProgram_ = meshProgram_ ? Link(gl, kQuadVertex, kQuadFragment, error) : 0;
     if (!meshProgram_ || !quadProgram_)
         return false;
-    gl::GenVertexArrays(1, &quadVao_);
-    gl::BindVertexArray(quadVao_);
-    gl::GenBuffers(1, &quadVbo_);
-    gl::BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    gl.GenVertexArrays(1, &quadVao_);
+    gl.BindVertexArray(quadVao_);
+    gl.GenBuffers(1, &quadVbo_);
+    gl.BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
     const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
-    gl::EnableVertexAttribArray(0);
-    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    gl::EnableVertexAttribArray(1);
-    gl::VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<void*>(3 * sizeof(float)));
-    gl::EnableVertexAttribArray(2);
-    gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<void*>(5 * sizeof(float)));
+    gl.EnableVertexAttribArray(0);
+    gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    gl.EnableVertexAttribArray(1);
+    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                           reinterpret_cast<void*>(3 * sizeof(float)));
+    gl.EnableVertexAttribArray(2);
+    gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                           reinterpret_cast<void*>(5 * sizeof(float)));
+    gl.GenVertexArrays(1, &streamVao_);
+    gl.GenBuffers(1, &streamVbo_);
+    gl.GenBuffers(1, &streamEbo_);
+    gl.BindVertexArray(streamVao_);
+    gl.BindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamEbo_);
+    VertexLayout(gl);
+    gl.BindVertexArray(0);
+
     const std::uint8_t white[4] = {255, 255, 255, 255};
-    gl::GenTextures(1, &white_);
-    gl::BindTexture(GL_TEXTURE_2D, white_);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl.GenTextures(1, &white_);
+    gl.BindTexture(GL_TEXTURE_2D, white_);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl.GenSamplers(1, &repeatSampler_);
+    gl.GenSamplers(1, &clampSampler_);
+    for (unsigned s : {repeatSampler_, clampSampler_}) {
+        gl.SamplerParameteri(s, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        gl.SamplerParameteri(s, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        const GLint wrap = s == repeatSampler_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        gl.SamplerParameteri(s, GL_TEXTURE_WRAP_S, wrap);
+        gl.SamplerParameteri(s, GL_TEXTURE_WRAP_T, wrap);
+    }
+    int maxSamples = 0;
+    gl.GetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples_ = std::min(maxSamples, 4);
     return true;
 }
 
-const GlRenderer::GpuMesh& GlRenderer::Upload(const Mesh& mesh) {
-    auto it = meshes_.find(&mesh);
-    if (it != meshes_.end() && it->second.count == static_cast<int>(mesh.indices.size()))
-        return it->second;
-    GpuMesh m = it != meshes_.end() ? it->second : GpuMesh{};
-    if (!m.vao) {
-        gl::GenVertexArrays(1, &m.vao);
-        gl::GenBuffers(1, &m.vbo);
-        gl::GenBuffers(1, &m.ebo);
-    }
+void GlRenderer::FillMesh(unsigned vao, unsigned vbo, unsigned ebo, const Mesh& mesh, bool stream) {
     std::vector<float> data;
-    data.reserve(mesh.vertices.size() * 8);
+    data.reserve(mesh.vertices.size() * kFloatsPerVertex);
+    const bool skinned = mesh.skinned() && mesh.joints.size() == mesh.vertices.size();
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Vec3 p = mesh.vertices[i];
         const Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : Vec3(0, 1, 0);
         const Vec2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vec2(0, 0);
-        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+        const Vec4 c = i < mesh.colors.size() ? mesh.colors[i] : Vec4(1);
+        Vec4 j(0), w(1, 0, 0, 0);
+        if (skinned) {
+            const auto& ji = mesh.joints[i];
+            j = Vec4(ji[0], ji[1], ji[2], ji[3]);
+            w = mesh.weights[i];
+        }
+        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g,
+                                 c.b, c.a, j.x, j.y, j.z, j.w, w.x,  w.y,  w.z, w.w});
     }
-    gl::BindVertexArray(m.vao);
-    gl::BindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)),
-                   data.data(), GL_STATIC_DRAW);
-    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
-    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
-                   static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                   mesh.indices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = 8 * sizeof(float);
-    gl::EnableVertexAttribArray(0);
-    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    gl::EnableVertexAttribArray(1);
-    gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<void*>(3 * sizeof(float)));
-    gl::EnableVertexAttribArray(2);
-    gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<void*>(6 * sizeof(float)));
-    m.count = static_cast<int>(mesh.indices.size());
-    return meshes_[&mesh] = m;
+    const GLenum usage = stream ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    gl.BindVertexArray(vao);
+    gl.BindBuffer(GL_ARRAY_BUFFER, vbo);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)),
+                  data.data(), usage);
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                  static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                  mesh.indices.data(), usage);
+    if (!stream)
+        VertexLayout(gl);
 }
 
-unsigned GlRenderer::Bind(const TexturePtr& texture) {
+const GlRenderer::GpuMesh& GlRenderer::Upload(const MeshPtr& mesh) {
+    GpuMesh& m = meshes_[mesh.get()];
+    if (m.vao && m.source.lock() == mesh) {
+        m.lastUsed = frameNumber_;
+        return m;
+    }
+    if (!m.vao) {  // a mesh at an address not seen before (or one that was freed)
+        gl.GenVertexArrays(1, &m.vao);
+        gl.GenBuffers(1, &m.vbo);
+        gl.GenBuffers(1, &m.ebo);
+    }
+    FillMesh(m.vao, m.vbo, m.ebo, *mesh, false);
+    m.count = static_cast<int>(mesh->indices.size());
+    m.source = mesh;
+    m.lastUsed = frameNumber_;
+    return m;
+}
+
+unsigned GlRenderer::Bind(const TexturePtr& texture, bool repeat) {
     unsigned id = white_;
     if (texture && texture->width() > 0 && texture->height() > 0) {
         GpuTexture& t = textures_[texture.get()];
         if (t.source.lock() != texture) {  // a new picture at a reused address
             if (t.id)
-                gl::DeleteTextures(1, &t.id);
+                gl.DeleteTextures(1, &t.id);
             t = GpuTexture{};
             t.source = texture;
         }
         if (!t.id) {
-            gl::GenTextures(1, &t.id);
+            gl.GenTextures(1, &t.id);
             t.revision = texture->revision() + 1;
         }
-        gl::BindTexture(GL_TEXTURE_2D, t.id);
+        gl.ActiveTexture(GL_TEXTURE0);
+        gl.BindTexture(GL_TEXTURE_2D, t.id);
         if (t.revision != texture->revision()) {
-            gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0,
-                           GL_RGBA, GL_UNSIGNED_BYTE, texture->pixels().data());
-            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            gl.TexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, texture->width(), texture->height(), 0,
+                          GL_RGBA, GL_UNSIGNED_BYTE, texture->pixels().data());
+            gl.GenerateMipmap(GL_TEXTURE_2D);
             t.revision = texture->revision();
         }
-        t.lastUsed = frame_;
+        t.lastUsed = frameNumber_;
         id = t.id;
     }
-    gl::ActiveTexture(GL_TEXTURE0);
-    gl::BindTexture(GL_TEXTURE_2D, id);
+    gl.ActiveTexture(GL_TEXTURE0);
+    gl.BindTexture(GL_TEXTURE_2D, id);
+    gl.BindSampler(0, repeat ? repeatSampler_ : clampSampler_);
     return id;
 }
 
@@ -255,20 +339,14 @@ TexturePtr GlRenderer::TextTexture(const std::string& font, int pixelSize,
     const std::string key = font + '\x1f' + std::to_string(pixelSize) + '\x1f' + text;
     auto it = texts_.find(key);
     if (it != texts_.end()) {
-        it->second.lastUsed = frame_;
+        it->second.lastUsed = frameNumber_;
         return it->second.texture;
     }
-    Engine* engine = Engine::TryCurrent();
-    if (!engine || text.empty() || pixelSize <= 0)
+    if (!frame_ || !frame_->rasterizeText || text.empty() || pixelSize <= 0)
         return nullptr;
-    FontPtr f = engine->Service<FontLibrary>().Get(font.empty() ? FontLibrary::kDefaultFont : font,
-                                                   pixelSize);
-    if (!f)
-        return nullptr;
-    auto texture = std::make_shared<Texture>();
-    if (!f->Render(text, Color::White(), *texture))
-        return nullptr;
-    texts_[key] = {texture, frame_};
+    TexturePtr texture = frame_->rasterizeText(font, pixelSize, text);
+    if (texture)
+        texts_[key] = {texture, frameNumber_};
     return texture;
 }
 
@@ -276,180 +354,148 @@ void GlRenderer::DrawQuads(const std::vector<QuadVertex>& vertices, const Textur
                            const Mat4& transform) {
     if (vertices.empty())
         return;
-    gl::UseProgram(quadProgram_);
-    gl::UniformMatrix4fv(Uniform(quadProgram_, "uMvp"), 1, GL_FALSE, glm::value_ptr(transform));
-    gl::Uniform1i(Uniform(quadProgram_, "uTex"), 0);
-    Bind(texture);
-    gl::BindVertexArray(quadVao_);
-    gl::BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)),
-                   vertices.data(), GL_STREAM_DRAW);
-    gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    gl.UseProgram(quadProgram_);
+    gl.UniformMatrix4fv(gl.GetUniformLocation(quadProgram_, "uMvp"), 1, GL_FALSE,
+                        glm::value_ptr(transform));
+    gl.Uniform1i(gl.GetUniformLocation(quadProgram_, "uTex"), 0);
+    Bind(texture, false);
+    gl.BindVertexArray(quadVao_);
+    gl.BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)),
+                  vertices.data(), GL_STREAM_DRAW);
+    gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
 }
 
-void GlRenderer::DrawScreenQuad(Rect r, Rect uv, Color c, const TexturePtr& texture,
-                                const Mat4& ortho) {
-    const float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+void GlRenderer::AddScreenQuad(std::vector<QuadVertex>& out, Rect r, Rect uv, Color c,
+                               float rotationDegrees) const {
+    Vec2 corners[4] = {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
+    if (rotationDegrees != 0) {
+        // Counter-clockwise as seen, about the rectangle's centre; rows run down the screen.
+        const float a = glm::radians(rotationDegrees);
+        const float cs = std::cos(a), sn = std::sin(a);
+        const Vec2 centre = r.center();
+        for (Vec2& p : corners) {
+            const Vec2 d = p - centre;
+            p = centre + Vec2(d.x * cs + d.y * sn, -d.x * sn + d.y * cs);
+        }
+    }
     const float u0 = uv.x, v0 = uv.y, u1 = uv.x + uv.width, v1 = uv.y + uv.height;
-    const std::vector<QuadVertex> v = {
-        {x0, y0, 0, u0, v0, c.r, c.g, c.b, c.a}, {x1, y0, 0, u1, v0, c.r, c.g, c.b, c.a},
-        {x1, y1, 0, u1, v1, c.r, c.g, c.b, c.a}, {x0, y0, 0, u0, v0, c.r, c.g, c.b, c.a},
-        {x1, y1, 0, u1, v1, c.r, c.g, c.b, c.a}, {x0, y1, 0, u0, v1, c.r, c.g, c.b, c.a}};
-    DrawQuads(v, texture, ortho);
+    const QuadVertex q[4] = {{corners[0].x, corners[0].y, 0, u0, v0, c.r, c.g, c.b, c.a},
+                             {corners[1].x, corners[1].y, 0, u1, v0, c.r, c.g, c.b, c.a},
+                             {corners[2].x, corners[2].y, 0, u1, v1, c.r, c.g, c.b, c.a},
+                             {corners[3].x, corners[3].y, 0, u0, v1, c.r, c.g, c.b, c.a}};
+    out.insert(out.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
 }
 
-void GlRenderer::DrawCamera(World& world, const Camera& camera, int width, int height,
-                            bool clearColor) {
-    const Rect r = camera.rect;
-    const int vx = static_cast<int>(r.x * static_cast<float>(width));
-    const int vy = static_cast<int>(r.y * static_cast<float>(height));
-    const int vw = std::max(1, static_cast<int>(r.width * static_cast<float>(width)));
-    const int vh = std::max(1, static_cast<int>(r.height * static_cast<float>(height)));
-    gl::Viewport(vx, vy, vw, vh);
-    gl::Enable(GL_SCISSOR_TEST);
-    gl::Scissor(vx, vy, vw, vh);
-    if (clearColor) {
-        const Color c = camera.clearColor;
-        gl::ClearColor(c.r, c.g, c.b, 1.0f);
-        gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else {
-        gl::Clear(GL_DEPTH_BUFFER_BIT);
-    }
-    gl::Disable(GL_SCISSOR_TEST);
-    const Mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
-    auto* cache = Engine::TryCurrent() ? &Engine::Current().Service<TextureCache>() : nullptr;
-    auto pictureOf = [&](const MaterialPtr& m) -> TexturePtr {
-        if (!m)
-            return nullptr;
-        if (m->mainTexture)
-            return m->mainTexture;
-        if (!m->mainTexturePath.empty() && cache)
-            return cache->Load(m->mainTexturePath.path);
-        return nullptr;
-    };
-
-    gl::Enable(GL_DEPTH_TEST);
-    gl::DepthFunc(GL_LEQUAL);
-    gl::Enable(GL_BLEND);
-    gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    for (const DrawItem& item : CollectDrawItems(world, camera)) {
-        switch (item.kind) {
-            case DrawItem::Kind::Mesh:
-            case DrawItem::Kind::Sprite: {
-                if (!item.mesh)
-                    break;
-                const bool sprite = item.kind == DrawItem::Kind::Sprite;
-                TexturePtr picture = pictureOf(item.material);
-                if (sprite)
-                    if (const auto* s = dynamic_cast<const SpriteRenderer*>(item.renderer)) {
-                        if (s->texture)
-                            picture = s->texture;
-                        else if (!s->sprite.empty() && cache)
-                            picture = cache->Load(s->sprite.path);
-                    }
-                gl::UseProgram(meshProgram_);
-                const Mat4 mvp = viewProjection * item.localToWorld;
-                gl::UniformMatrix4fv(Uniform(meshProgram_, "uMvp"), 1, GL_FALSE,
-                                     glm::value_ptr(mvp));
-                gl::UniformMatrix4fv(Uniform(meshProgram_, "uModel"), 1, GL_FALSE,
-                                     glm::value_ptr(item.localToWorld));
-                const Vec2 scale = item.material ? item.material->mainTextureScale : Vec2(1, 1);
-                const Vec2 offset = item.material ? item.material->mainTextureOffset : Vec2(0, 0);
-                gl::Uniform4f(Uniform(meshProgram_, "uUvScaleOffset"), scale.x, scale.y, offset.x,
-                              offset.y);
-                gl::Uniform4f(Uniform(meshProgram_, "uColor"), item.color.r, item.color.g,
-                              item.color.b, item.color.a);
-                gl::Uniform1i(Uniform(meshProgram_, "uLit"), sprite ? 0 : 1);
-                gl::Uniform1i(Uniform(meshProgram_, "uTex"), 0);
-                Bind(picture);
-                gl::DepthMask(sprite ? GL_FALSE : GL_TRUE);
-                const GpuMesh& m = Upload(*item.mesh);
-                gl::BindVertexArray(m.vao);
-                gl::DrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
-                gl::DepthMask(GL_TRUE);
-                break;
-            }
-            case DrawItem::Kind::Particles: {
-                if (!item.particles)
-                    break;
-                const bool local =
-                    item.particles->simulationSpace == ParticleSimulationSpace::Local;
-                std::vector<QuadVertex> v;
-                for (const Particle& p : item.particles->particles()) {
-                    const Vec3 centre =
-                        local ? Vec3(item.localToWorld * Vec4(p.position, 1)) : p.position;
-                    const auto c = BillboardCorners(camera, centre, p.size);
-                    const Color col{p.color.r * item.color.r, p.color.g * item.color.g,
-                                    p.color.b * item.color.b, p.color.a * item.color.a};
-                    const QuadVertex q[4] = {
-                        {c[0].x, c[0].y, c[0].z, 0, 1, col.r, col.g, col.b, col.a},
-                        {c[1].x, c[1].y, c[1].z, 1, 1, col.r, col.g, col.b, col.a},
-                        {c[2].x, c[2].y, c[2].z, 1, 0, col.r, col.g, col.b, col.a},
-                        {c[3].x, c[3].y, c[3].z, 0, 0, col.r, col.g, col.b, col.a}};
-                    v.insert(v.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
-                }
-                gl::DepthMask(GL_FALSE);
-                DrawQuads(v, pictureOf(item.material), viewProjection);
-                gl::DepthMask(GL_TRUE);
-                break;
-            }
-            case DrawItem::Kind::Trail: {
-                const auto* trail = dynamic_cast<const TrailRenderer*>(item.renderer);
-                if (!trail || trail->positionCount() < 2)
-                    break;
-                // A ribbon facing the camera through the trail's points.
-                std::vector<QuadVertex> v;
-                const auto points = trail->points();
-                const Color c = item.color;
-                for (std::size_t i = 1; i < points.size(); ++i) {
-                    // Width runs from the start width at the newest point to the end width.
-                    auto widthAt = [&](const TrailRenderer::Point& p) {
-                        const float t =
-                            trail->time > 0 ? std::clamp(p.age / trail->time, 0.0f, 1.0f) : 0.0f;
-                        return trail->startWidth + (trail->endWidth - trail->startWidth) * t;
-                    };
-                    const auto a =
-                        BillboardCorners(camera, points[i - 1].position, widthAt(points[i - 1]));
-                    const auto b = BillboardCorners(camera, points[i].position, widthAt(points[i]));
-                    const QuadVertex q[4] = {{a[0].x, a[0].y, a[0].z, 0, 1, c.r, c.g, c.b, c.a},
-                                             {a[3].x, a[3].y, a[3].z, 0, 0, c.r, c.g, c.b, c.a},
-                                             {b[3].x, b[3].y, b[3].z, 1, 0, c.r, c.g, c.b, c.a},
-                                             {b[0].x, b[0].y, b[0].z, 1, 1, c.r, c.g, c.b, c.a}};
-                    v.insert(v.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
-                }
-                gl::DepthMask(GL_FALSE);
-                DrawQuads(v, pictureOf(item.material), viewProjection);
-                gl::DepthMask(GL_TRUE);
-                break;
-            }
-        }
-    }
-    gl::Disable(GL_DEPTH_TEST);
-}
-
-void GlRenderer::DrawUi(int width, int height) {
-    Engine* engine = Engine::TryCurrent();
-    auto* canvas = engine ? engine->FindService<CanvasSystem>() : nullptr;
-    if (!canvas)
+void GlRenderer::DrawItem(const engine::DrawItem& item, const Mat4& viewProjection, Vec3 eye) {
+    if (!item.mesh || item.mesh->indices.empty())
         return;
-    const Mat4 ortho =
-        glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f);
-    for (const UiDrawCommand& c : canvas->drawList().commands) {
-        if (c.clipped) {
-            gl::Enable(GL_SCISSOR_TEST);
-            gl::Scissor(static_cast<int>(c.clipRect.x),
-                        static_cast<int>(static_cast<float>(height) - c.clipRect.yMax()),
-                        static_cast<int>(c.clipRect.width), static_cast<int>(c.clipRect.height));
+    const DrawMaterial& m = item.material;
+    gl.UseProgram(meshProgram_);
+    auto at = [&](const char* name) { return gl.GetUniformLocation(meshProgram_, name); };
+    gl.UniformMatrix4fv(at("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    gl.UniformMatrix4fv(at("uModel"), 1, GL_FALSE, glm::value_ptr(item.localToWorld));
+    gl.Uniform4f(at("uUvScaleOffset"), m.uvScale.x, m.uvScale.y, m.uvOffset.x, m.uvOffset.y);
+    gl.Uniform4f(at("uBaseColor"), m.baseColor.r, m.baseColor.g, m.baseColor.b, m.baseColor.a);
+    gl.Uniform3f(at("uEmissive"), m.emissive.x, m.emissive.y, m.emissive.z);
+    gl.Uniform3f(at("uEye"), eye.x, eye.y, eye.z);
+    gl.Uniform1i(at("uLit"), m.lit ? 1 : 0);
+    gl.Uniform1i(at("uAlphaMode"), static_cast<int>(m.alpha));
+    gl.Uniform1f(at("uCutoff"), m.alphaCutoff);
+    gl.Uniform1i(at("uTex"), 0);
+    const bool skinned = item.mesh->skinned() && !item.skinPalette.empty();
+    gl.Uniform1i(at("uSkinned"), skinned ? 1 : 0);
+    if (skinned) {
+        const auto count = static_cast<GLsizei>(std::min(item.skinPalette.size(), kMaxSkinJoints));
+        gl.UniformMatrix4fv(at("uJoints"), count, GL_FALSE,
+                            glm::value_ptr(item.skinPalette.front()));
+    }
+    Bind(m.baseTexture, true);
+    if (m.doubleSided) {
+        gl.Disable(GL_CULL_FACE);
+    } else {
+        gl.Enable(GL_CULL_FACE);
+        gl.CullFace(GL_BACK);
+    }
+    gl.DepthMask(m.depthWrite ? GL_TRUE : GL_FALSE);
+    if (m.alpha == SurfaceAlpha::Blend)
+        gl.Enable(GL_BLEND);
+    else
+        gl.Disable(GL_BLEND);
+    if (item.transient) {
+        FillMesh(streamVao_, streamVbo_, streamEbo_, *item.mesh, true);
+        gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.mesh->indices.size()),
+                        GL_UNSIGNED_INT, nullptr);
+    } else {
+        const GpuMesh& g = Upload(item.mesh);
+        gl.BindVertexArray(g.vao);
+        gl.DrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+    }
+    gl.DepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawView(const CameraView& view, bool clearColor) {
+    gl.Viewport(view.viewportX, view.viewportY, view.viewportWidth, view.viewportHeight);
+    gl.Enable(GL_SCISSOR_TEST);
+    gl.Scissor(view.viewportX, view.viewportY, view.viewportWidth, view.viewportHeight);
+    if (clearColor) {
+        const Color c = view.clearColor;
+        gl.ClearColor(c.r, c.g, c.b, 1.0f);
+        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        gl.Clear(GL_DEPTH_BUFFER_BIT);
+    }
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.Enable(GL_DEPTH_TEST);
+    gl.DepthFunc(GL_LEQUAL);
+    gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    const Mat4 viewProjection = view.projection * view.view;
+    for (const engine::DrawItem& item : view.items)
+        DrawItem(item, viewProjection, view.position);
+    gl.Disable(GL_CULL_FACE);
+    gl.Enable(GL_BLEND);
+    gl.DepthMask(GL_FALSE);
+    // Canvases of this camera: in the scene with depth, or laid over its picture.
+    for (const CanvasDraw& canvas : view.canvases) {
+        if (canvas.inWorld) {
+            DrawUiList(canvas.list, viewProjection * canvas.canvasToWorld, canvas.list.screenHeight,
+                       false);
+        } else {
+            gl.Disable(GL_DEPTH_TEST);
+            gl.Viewport(0, 0, view.targetWidth, view.targetHeight);
+            DrawUiList(canvas.list,
+                       glm::ortho(0.0f, static_cast<float>(view.targetWidth),
+                                  static_cast<float>(view.targetHeight), 0.0f),
+                       view.targetHeight, true);
+            gl.Enable(GL_DEPTH_TEST);
         }
+    }
+    gl.DepthMask(GL_TRUE);
+    gl.Disable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::DrawUiList(const UiDrawList& list, const Mat4& transform, int targetHeight,
+                            bool scissor) {
+    for (const UiDrawCommand& c : list.commands) {
+        const bool clip = scissor && c.clipped;
+        if (clip) {
+            gl.Enable(GL_SCISSOR_TEST);
+            gl.Scissor(static_cast<int>(c.clipRect.x),
+                       static_cast<int>(static_cast<float>(targetHeight) - c.clipRect.yMax()),
+                       static_cast<int>(c.clipRect.width), static_cast<int>(c.clipRect.height));
+        }
+        std::vector<QuadVertex> quad;
         switch (c.kind) {
             case UiDrawCommand::Kind::Rectangle:
-                DrawScreenQuad(c.rect, {0, 0, 1, 1}, c.color, nullptr, ortho);
+                AddScreenQuad(quad, c.rect, {0, 0, 1, 1}, c.color, c.rotation);
+                DrawQuads(quad, nullptr, transform);
                 break;
             case UiDrawCommand::Kind::Picture: {
                 // The picture's part is given from its bottom; rows are stored from the top.
                 const Rect uv{c.uvRect.x, 1.0f - c.uvRect.y - c.uvRect.height, c.uvRect.width,
                               c.uvRect.height};
-                DrawScreenQuad(c.rect, uv, c.color, c.texture, ortho);
+                AddScreenQuad(quad, c.rect, uv, c.color, c.rotation);
+                DrawQuads(quad, c.texture, transform);
                 break;
             }
             case UiDrawCommand::Kind::Text: {
@@ -465,63 +511,84 @@ void GlRenderer::DrawUi(int width, int height) {
                 const float y = a / 3 == 0   ? c.rect.y
                                 : a / 3 == 1 ? c.rect.y + (c.rect.height - h) * 0.5f
                                              : c.rect.yMax() - h;
-                DrawScreenQuad({x, y, w, h}, {0, 0, 1, 1}, c.color, t, ortho);
+                AddScreenQuad(quad, {x, y, w, h}, {0, 0, 1, 1}, c.color, c.rotation);
+                DrawQuads(quad, t, transform);
                 break;
             }
         }
-        if (c.clipped)
-            gl::Disable(GL_SCISSOR_TEST);
+        if (clip)
+            gl.Disable(GL_SCISSOR_TEST);
     }
 }
 
-void GlRenderer::DrawGui(int width, int height) {
-    Engine* engine = Engine::TryCurrent();
-    auto* gui = engine ? engine->FindService<GuiSystem>() : nullptr;
-    if (!gui)
-        return;
+void GlRenderer::DrawGui(const GuiDrawList& list, int width, int height) {
     const Mat4 ortho =
         glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f);
-    for (const GuiDrawCommand& c : gui->drawList().commands()) {
+    for (const GuiDrawCommand& c : list.commands()) {
+        std::vector<QuadVertex> quad;
         if (c.kind == GuiCommandKind::Picture) {
-            if (c.texture)
-                DrawScreenQuad(c.rect, {0, 0, 1, 1}, c.color, c.texture, ortho);
+            if (c.texture) {
+                AddScreenQuad(quad, c.rect, {0, 0, 1, 1}, c.color, 0);
+                DrawQuads(quad, c.texture, ortho);
+            }
             continue;
         }
         const int pixelSize = std::max(1, static_cast<int>(c.pixelSize + 0.5f));
         for (const GuiTextLine& line : c.lines) {
             const TexturePtr t = TextTexture(c.font, pixelSize, line.text);
-            if (t)
-                DrawScreenQuad({line.rect.x, line.rect.y, static_cast<float>(t->width()),
-                                static_cast<float>(t->height())},
-                               {0, 0, 1, 1}, c.color, t, ortho);
+            if (!t)
+                continue;
+            quad.clear();
+            AddScreenQuad(quad,
+                          {line.rect.x, line.rect.y, static_cast<float>(t->width()),
+                           static_cast<float>(t->height())},
+                          {0, 0, 1, 1}, c.color, 0);
+            DrawQuads(quad, t, ortho);
         }
     }
 }
 
-void GlRenderer::Render(World& world, int width, int height) {
-    ++frame_;
-    gl::Viewport(0, 0, width, height);
-    gl::ClearColor(0.19f, 0.3f, 0.47f, 1.0f);
-    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+void GlRenderer::Render(const FramePacket& frame, int width, int height) {
+    ++frameNumber_;
+    frame_ = &frame;
+    gl.Viewport(0, 0, width, height);
+    gl.ClearColor(0.19f, 0.3f, 0.47f, 1.0f);
+    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     bool first = true;
-    for (const Camera* camera : Camera::allCameras(world)) {
-        DrawCamera(world, *camera, width, height, first);
+    for (const CameraView& view : frame.cameras) {
+        DrawView(view, first);
         first = false;
     }
-    gl::Viewport(0, 0, width, height);
-    gl::Disable(GL_DEPTH_TEST);
-    gl::Enable(GL_BLEND);
-    gl::BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawUi(width, height);
-    DrawGui(width, height);
+    gl.Viewport(0, 0, width, height);
+    gl.Disable(GL_DEPTH_TEST);
+    gl.Enable(GL_BLEND);
+    gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (frame.overlay)
+        DrawUiList(*frame.overlay,
+                   glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f),
+                   height, true);
+    if (frame.gui)
+        DrawGui(*frame.gui, width, height);
+    frame_ = nullptr;
 
-    // Pictures of texts and textures nobody drew for a while go.
-    if (frame_ % 120 == 0) {
-        std::erase_if(texts_, [&](const auto& e) { return frame_ - e.second.lastUsed > 240; });
+    // Pictures of texts, textures and meshes nobody drew for a while go.
+    if (frameNumber_ % 120 == 0) {
+        std::erase_if(texts_,
+                      [&](const auto& e) { return frameNumber_ - e.second.lastUsed > 240; });
         for (auto it = textures_.begin(); it != textures_.end();) {
-            if (it->second.source.expired() || frame_ - it->second.lastUsed > 600) {
-                gl::DeleteTextures(1, &it->second.id);
+            if (it->second.source.expired() || frameNumber_ - it->second.lastUsed > 600) {
+                gl.DeleteTextures(1, &it->second.id);
                 it = textures_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = meshes_.begin(); it != meshes_.end();) {
+            if (it->second.source.expired() || frameNumber_ - it->second.lastUsed > 600) {
+                gl.DeleteBuffers(1, &it->second.vbo);
+                gl.DeleteBuffers(1, &it->second.ebo);
+                gl.DeleteVertexArrays(1, &it->second.vao);
+                it = meshes_.erase(it);
             } else {
                 ++it;
             }
@@ -529,24 +596,47 @@ void GlRenderer::Render(World& world, int width, int height) {
     }
 }
 
-void GlRenderer::RenderToTexture(World& world, const Camera& camera, Texture& target) {
+void GlRenderer::RenderToTexture(const CameraView& view, Texture& target) {
     const int w = target.width();
     const int h = target.height();
     if (w <= 0 || h <= 0)
         return;
-    unsigned fbo = 0, color = 0, depth = 0;
-    gl::GenFramebuffers(1, &fbo);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, fbo);
-    gl::GenRenderbuffers(1, &color);
-    gl::BindRenderbuffer(GL_RENDERBUFFER, color);
-    gl::RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
-    gl::GenRenderbuffers(1, &depth);
-    gl::BindRenderbuffer(GL_RENDERBUFFER, depth);
-    gl::RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
-    if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-        DrawCamera(world, camera, w, h, true);
+    // Drawn multisampled where the driver can, then resolved into a plain picture to read.
+    auto makeTarget = [&](int samples, unsigned& fbo, unsigned(&buffers)[2]) {
+        gl.GenFramebuffers(1, &fbo);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, fbo);
+        gl.GenRenderbuffers(2, buffers);
+        const GLenum formats[2] = {GL_RGBA8, GL_DEPTH_COMPONENT24};
+        const GLenum attachments[2] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+        for (int i = 0; i < 2; ++i) {
+            gl.BindRenderbuffer(GL_RENDERBUFFER, buffers[i]);
+            if (samples > 1)
+                gl.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, formats[i], w, h);
+            else
+                gl.RenderbufferStorage(GL_RENDERBUFFER, formats[i], w, h);
+            gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, attachments[i], GL_RENDERBUFFER, buffers[i]);
+        }
+        return gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    };
+    auto dropTarget = [&](unsigned& fbo, unsigned(&buffers)[2]) {
+        gl.DeleteRenderbuffers(2, buffers);
+        gl.DeleteFramebuffers(1, &fbo);
+        fbo = 0;
+    };
+    unsigned resolved = 0, resolvedBuffers[2] = {};
+    unsigned drawn = 0, drawnBuffers[2] = {};
+    const bool multisampled = samples_ > 1 && makeTarget(samples_, drawn, drawnBuffers);
+    if (!multisampled && drawn)
+        dropTarget(drawn, drawnBuffers);
+    if (makeTarget(0, resolved, resolvedBuffers)) {
+        gl.BindFramebuffer(GL_FRAMEBUFFER, multisampled ? drawn : resolved);
+        DrawView(view, true);
+        if (multisampled) {
+            gl.BindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
+            gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+            gl.BlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        gl.BindFramebuffer(GL_FRAMEBUFFER, resolved);
         auto pixels = ReadPixels(w, h);
         for (std::size_t i = 3; i < pixels.size(); i += 4)
             pixels[i] = 255;
@@ -554,16 +644,16 @@ void GlRenderer::RenderToTexture(World& world, const Camera& camera, Texture& ta
     } else {
         Log::Error("Off-screen picture: the frame buffer is not complete");
     }
-    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
-    gl::DeleteRenderbuffers(1, &depth);
-    gl::DeleteRenderbuffers(1, &color);
-    gl::DeleteFramebuffers(1, &fbo);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (drawn)
+        dropTarget(drawn, drawnBuffers);
+    dropTarget(resolved, resolvedBuffers);
 }
 
 std::vector<std::uint8_t> GlRenderer::ReadPixels(int width, int height) const {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
-    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
-    gl::ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     // OpenGL's rows start at the bottom.
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     for (int y = 0; y < height / 2; ++y)

@@ -8,32 +8,29 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/backends/sdl/GlFunctions.h"
 #include "platform/image/Texture.h"
+#include "platform/render/FramePacket.h"
 
 namespace engine {
 
-class Camera;
-class Engine;
-class World;
-struct Mesh;
-struct GuiDrawCommand;
-struct UiDrawCommand;
-
-// Draws a frame with OpenGL 3.3 core into the current context: every camera's view of the
-// scene (lit meshes, sprites, particles as camera-facing quads, trails), then the canvas UI,
-// then the GUI draw list.
+// Draws frame packets with OpenGL 3.3 core into the current context: every camera's view of
+// the scene (skinned and rigid meshes lit in linear space with a soft model: hemisphere
+// ambient, a warm key light from the upper left and a gentle rim; written out as sRGB), the
+// canvases each camera draws, then the screen's canvases and the GUI. Pictures are mipmapped;
+// off-screen pictures are drawn with 4x multisampling where the driver has it.
 class GlRenderer {
   public:
-    GlRenderer();
+    explicit GlRenderer(const gl::Functions& functions);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     // Needs a current context; false with `error` set when shaders do not build.
     bool Init(std::string& error);
-    void Render(World& world, int width, int height);
+    void Render(const FramePacket& frame, int width, int height);
     // One camera's view into `target` (its size), read back as RGBA rows from the top.
-    void RenderToTexture(World& world, const Camera& camera, Texture& target);
+    void RenderToTexture(const CameraView& view, Texture& target);
     // The last frame, RGBA rows from the top.
     std::vector<std::uint8_t> ReadPixels(int width, int height) const;
 
@@ -41,6 +38,8 @@ class GlRenderer {
     struct GpuMesh {
         unsigned vao = 0, vbo = 0, ebo = 0;
         int count = 0;
+        std::weak_ptr<const Mesh> source;
+        std::int64_t lastUsed = 0;
     };
     struct GpuTexture {
         unsigned id = 0;
@@ -56,27 +55,34 @@ class GlRenderer {
         float x, y, z, u, v, r, g, b, a;
     };
 
-    void DrawCamera(World& world, const Camera& camera, int width, int height, bool clearColor);
-    void DrawGui(int width, int height);
-    void DrawUi(int width, int height);
-    const GpuMesh& Upload(const Mesh& mesh);
-    unsigned Bind(const TexturePtr& texture);
+    void DrawView(const CameraView& view, bool clearColor);
+    void DrawItem(const engine::DrawItem& item, const Mat4& viewProjection, Vec3 eye);
+    void DrawUiList(const UiDrawList& list, const Mat4& transform, int targetHeight, bool scissor);
+    void DrawGui(const GuiDrawList& list, int width, int height);
+    void FillMesh(unsigned vao, unsigned vbo, unsigned ebo, const Mesh& mesh, bool stream);
+    const GpuMesh& Upload(const MeshPtr& mesh);
+    unsigned Bind(const TexturePtr& texture, bool repeat);
     TexturePtr TextTexture(const std::string& font, int pixelSize, const std::string& text);
     void DrawQuads(const std::vector<QuadVertex>& vertices, const TexturePtr& texture,
                    const Mat4& transform);
-    void DrawScreenQuad(Rect rect, Rect uv, Color color, const TexturePtr& texture,
-                        const Mat4& ortho);
+    void AddScreenQuad(std::vector<QuadVertex>& out, Rect rect, Rect uv, Color color,
+                       float rotationDegrees) const;
     void Forget();
 
+    const gl::Functions& gl;
+    const FramePacket* frame_ = nullptr;  // while drawing: where texts come from
     unsigned meshProgram_ = 0;
     unsigned quadProgram_ = 0;
     unsigned quadVao_ = 0;
     unsigned quadVbo_ = 0;
+    unsigned streamVao_ = 0, streamVbo_ = 0, streamEbo_ = 0;
     unsigned white_ = 0;
-    std::map<const Mesh*, GpuMesh> meshes_;
+    unsigned repeatSampler_ = 0, clampSampler_ = 0;
+    int samples_ = 0;  // multisampling of off-screen pictures
+    std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Texture*, GpuTexture> textures_;
     std::map<std::string, TextEntry> texts_;
-    std::int64_t frame_ = 0;
+    std::int64_t frameNumber_ = 0;
 };
 
 }  // namespace engine

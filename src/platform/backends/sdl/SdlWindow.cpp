@@ -2,9 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
-#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/backends/sdl/GlFunctions.h"
 #include "platform/backends/sdl/GlRenderer.h"
@@ -95,45 +96,84 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowConfig& config, std::stri
         return nullptr;
     }
     w->sdl_ = std::make_unique<Handles>();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    w->sdl_->window =
-        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         config.width, config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    // 4x multisampling where the display has it; without it when it does not.
+    for (const int samples : {4, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        w->sdl_->window =
+            SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             config.width, config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+        if (w->sdl_->window)
+            w->sdl_->context = SDL_GL_CreateContext(w->sdl_->window);
+        if (w->sdl_->context) {
+            w->multisamples_ = samples;
+            break;
+        }
+        if (w->sdl_->window) {
+            SDL_DestroyWindow(w->sdl_->window);
+            w->sdl_->window = nullptr;
+        }
+    }
     if (!w->sdl_->window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    w->sdl_->context = SDL_GL_CreateContext(w->sdl_->window);
     if (!w->sdl_->context) {
         error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
         return nullptr;
     }
+    w->gl_ = std::make_unique<gl::Functions>();
     const char* missing = nullptr;
-    if (!gl::Load(&GetProc, &missing)) {
+    if (!w->gl_->Load(&GetProc, &missing)) {
         error = std::string("OpenGL function missing: ") + (missing ? missing : "?");
         return nullptr;
     }
-    SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
+    w->vsync_ = config.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!config.vsync)
+        SDL_GL_SetSwapInterval(0);
+    w->framesPerSecond_ = config.framesPerSecond;
+    if (w->multisamples_ > 0)
+        w->gl_->Enable(GL_MULTISAMPLE);
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warning(std::string("Gamepads unavailable: ") + SDL_GetError());
-    w->renderer_ = std::make_unique<GlRenderer>();
+    w->renderer_ = std::make_unique<GlRenderer>(*w->gl_);
     if (!w->renderer_->Init(error))
         return nullptr;
     SDL_GL_GetDrawableSize(w->sdl_->window, &w->width_, &w->height_);
     w->sdl_->lastCounter = SDL_GetPerformanceCounter();
     Log::Info(std::string("Window open: ") + std::to_string(w->width_) + "x" +
               std::to_string(w->height_) + ", " +
-              reinterpret_cast<const char*>(gl::GetString(GL_RENDERER)));
+              reinterpret_cast<const char*>(w->gl_->GetString(GL_RENDERER)) +
+              (w->multisamples_ > 0 ? ", 4x multisampling" : ""));
     return w;
 }
 
 SdlWindow::~SdlWindow() {
     renderer_.reset();  // GL objects go while the context still exists
     sdl_.reset();
+}
+
+void SdlWindow::PaceFrame() {
+    if (framesPerSecond_ <= 0)
+        return;
+    // A display without a real vertical sync (a virtual one, say) returns from the swap at
+    // once; the frame then waits out the rest of its share of a second. With a working sync
+    // the swap has already waited and this does nothing.
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double period = 1.0 / framesPerSecond_;
+    const double now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+    if (nextFrameDue_ == 0 || now > nextFrameDue_ + period) {
+        nextFrameDue_ = now + period;  // first frame, or far behind: no burst to catch up
+        return;
+    }
+    if (now < nextFrameDue_)
+        std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameDue_ - now));
+    nextFrameDue_ += period;
 }
 
 double SdlWindow::TakeFrameTime() {
@@ -337,9 +377,8 @@ namespace {
 class GlOffscreen final : public OffscreenRenderer {
   public:
     explicit GlOffscreen(GlRenderer& renderer) : renderer_(renderer) {}
-    void Render(const Camera& camera, Texture& target) override {
-        if (Engine* e = Engine::TryCurrent())
-            renderer_.RenderToTexture(e->world(), camera, target);
+    void Render(const CameraView& view, Texture& target) override {
+        renderer_.RenderToTexture(view, target);
     }
 
   private:
@@ -369,8 +408,9 @@ void SdlWindow::Feedback(const Input& input) {
     }
 }
 
-void SdlWindow::RenderFrame(World& world) {
-    renderer_->Render(world, width_, height_);
+void SdlWindow::RenderFrame(const FramePacket* frame) {
+    const FramePacket nothing{width_, height_, {}, nullptr, nullptr, nullptr};
+    renderer_->Render(frame ? *frame : nothing, width_, height_);
     // Screenshots are read from the finished frame before it is shown.
     for (const auto& file : pendingShots_) {
         Texture shot("screenshot", 0, 0);
@@ -380,6 +420,7 @@ void SdlWindow::RenderFrame(World& world) {
     }
     pendingShots_.clear();
     SDL_GL_SwapWindow(sdl_->window);
+    PaceFrame();
 }
 
 bool SdlWindow::SaveScreenshot(const std::filesystem::path& file) {

@@ -12,12 +12,18 @@
 namespace engine {
 
 class GlRenderer;
+namespace gl {
+struct Functions;
+}
 
 struct WindowConfig {
     int width = 1280;
     int height = 720;
     std::string title = "Pupteria";
+    // Frames are paced to the display: by its vertical sync where it offers one, else by
+    // sleeping to `framesPerSecond` (0: as fast as possible).
     bool vsync = true;
+    int framesPerSecond = 60;
 };
 
 // The game's window: an SDL2 window with an OpenGL 3.3 core context. It is the video backend
@@ -33,7 +39,7 @@ class SdlWindow final : public VideoBackend, public InputSource {
 
     int width() const override { return width_; }
     int height() const override { return height_; }
-    void RenderFrame(World& world) override;
+    void RenderFrame(const FramePacket* frame) override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
 
     void Poll(double time, std::int64_t frame, std::vector<InputEvent>& out) override;
@@ -44,14 +50,25 @@ class SdlWindow final : public VideoBackend, public InputSource {
 
     // Seconds since the previous call (real time), for the frame loop.
     double TakeFrameTime();
+    // Caps the frame rate by sleeping when the display has no vertical sync (0: no cap).
+    void SetFrameRateCap(int framesPerSecond) { framesPerSecond_ = framesPerSecond; }
+    bool vsyncActive() const { return vsync_; }
+    int multisamples() const { return multisamples_; }
     void ToggleFullscreen();
 
   private:
     SdlWindow() = default;
     int PadSlot(int instanceId) const;
     struct Handles;
+    void PaceFrame();
+
     std::unique_ptr<Handles> sdl_;
+    std::unique_ptr<gl::Functions> gl_;
     std::unique_ptr<GlRenderer> renderer_;
+    int framesPerSecond_ = 60;
+    bool vsync_ = false;
+    int multisamples_ = 0;
+    double nextFrameDue_ = 0;  // seconds on the performance counter
     int width_ = 0;
     int height_ = 0;
     std::vector<std::filesystem::path> pendingShots_;
