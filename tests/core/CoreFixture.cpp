@@ -2,6 +2,7 @@
 
 #include "camera/CameraComponents.h"
 #include "core/CoreComponents.h"
+#include "dog/Dog.h"
 #include "dog/DogComponents.h"
 #include "items/ItemsComponents.h"
 #include "platform/Files.h"
@@ -54,6 +55,8 @@ void GameFixture::Boot(std::string_view startMinigame) {
     registry.Register<MinigameWash>();
     ASSERT_TRUE(t->engine().scenes().LoadBuildList());
     ASSERT_TRUE(t->engine().scenes().LoadSceneNow(0));
+    if (withPuppy)
+        t->world().CreateObject("puppy01").AddComponent<game::Dog>();
     const std::string global = R"({"name": "global", "components": [
         {"type": "Game", "startMinigame": ")" +
                                std::string(startMinigame) +

@@ -29,6 +29,7 @@ struct MinigameCounts : engine::EngineService {
     int deInits = 0;
     int fadedIn = 0;
     std::vector<float> fades;
+    std::vector<game::Minigames> idleHeardBy;  // the minigames the dog told it became idle
 };
 
 class TestMinigameBase : public game::IMinigame {
@@ -41,7 +42,9 @@ class TestMinigameBase : public game::IMinigame {
     void OnItemDrag(const game::InteractionItem&) override {}
     void OnItemDrop(const game::InteractionItem&, engine::Vec2) override {}
     void OnItemCancel(const game::InteractionItem&) override {}
-    void OnIdleAnimation() override {}
+    void OnIdleAnimation() override {
+        engine::Engine::Current().Service<MinigameCounts>().idleHeardBy.push_back(id);
+    }
     void OnActionComplete() override {}
     bool StandardButtonsVisible() override { return standardButtons; }
     void OnEscape() override {}
@@ -113,7 +116,9 @@ class GameFixture : public ::testing::Test {
     game::SavegameService& savegame() { return Service<game::SavegameService>(); }
     game::PlayTime& playTime() { return Service<game::PlayTime>(); }
 
-    std::string seasonYear = "2025";  // as authored in the controller's template
+    std::string seasonYear = "2025";
+    bool withPuppy = false;  // a "puppy01" with a Dog in the first scene  // as authored in the
+                             // controller's template
     testing_support::TempDir data;
     TraceRecorder trace;
     std::unique_ptr<testing_support::TestEngine> t;

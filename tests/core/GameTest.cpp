@@ -6,11 +6,13 @@
 #include "core/Progress.h"
 #include "core/ScreenOverlay.h"
 #include "core/UiHelpers.h"
+#include "dog/Dog.h"
 #include "gui/FocusManager.h"
 #include "gui/FocusReceiver.h"
 #include "items/Items.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/SingleInstance.h"
 #include "platform/ui/Button.h"
 
 using core_test::GameFixture;
@@ -289,6 +291,24 @@ TEST_F(GameFixture, ABadSeasonYearIsALoadErrorNamingItAndTheGamePlaysWithoutASea
         EXPECT_EQ(Lines(ReadSave())[4], "undef|0");  // a fresh season line of no season
         t.reset();
     }
+}
+
+TEST_F(GameFixture, TheDogTellsTheMinigameTheSwitchMadeActiveAndNoOtherOne) {
+    withPuppy = true;
+    Boot("MinigameStd");
+    t->Frames(1);
+    game::Dog* dog = Game::GetDog();
+    ASSERT_NE(dog, nullptr);
+    EXPECT_EQ(engine::SingleInstance<game::Dog>::Find(), dog);
+    auto& heard = Service<MinigameCounts>().idleHeardBy;
+    heard.clear();
+    dog->SetState(game::DogState::idle);
+    switcher().SetMinigame(Minigames::MinigameSleep);  // the same scene: settles at once
+    dog->SetState(game::DogState::idle);
+    switcher().SetMinigame(Minigames::MinigameUndef);  // none active
+    EXPECT_EQ(engine::SingleInstance<game::DogEventListener>::Find(), nullptr);
+    dog->SetState(game::DogState::idle);
+    EXPECT_EQ(heard, (std::vector<Minigames>{Minigames::MinigameStd, Minigames::MinigameSleep}));
 }
 
 TEST_F(GameFixture, PlayTimeStringIsMinutesWithTwoDecimalsAtMost) {

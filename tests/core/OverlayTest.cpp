@@ -191,3 +191,47 @@ TEST_F(Screen, FadeOverlayTellsTheMinigameOnceWhenTransparent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Screen, HudButtonsClickWithTheButtonSound) {
+    Service<game::GameSounds>().buttonSound = {"audio/ui/button.wav"};
+    const std::pair<const char*, Rect> buttons[] = {{"map", hud->GetRectMapButton()},
+                                                    {"help", hud->rectBtnMiddle}};
+    for (const auto& [name, rect] : buttons) {
+        trace.sounds.clear();
+        Tap(rect);
+        EXPECT_EQ(std::count_if(trace.sounds.begin(), trace.sounds.end(),
+                                [](const std::string& clip) {
+                                    return clip.find("button") != std::string::npos;
+                                }),
+                  1)
+            << name;
+        EXPECT_TRUE(map->show || help->show) << name << " did not open its overlay";
+        map->Show(false);
+        help->Show(false);
+        t->Frames(30);
+    }
+}
+
+TEST_F(Screen, HelpIsDrawnInFrontOfTheProgressBar) {
+    help->SetTexture(std::make_shared<engine::Texture>("help", 512, 512));
+    help->Show(true);
+    t->Frames(30);
+    const auto& commands = engine::GuiSystem::Current().drawList().commands();
+    std::size_t helpAt = commands.size(), behind = 0;
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        if (commands[i].texture && commands[i].texture->name() == "help")
+            helpAt = i;
+    ASSERT_LT(helpAt, commands.size());
+    // Back to front: everything drawn deeper (the progress bar) comes before the help picture.
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        if (commands[i].depth > commands[helpAt].depth) {
+            ++behind;
+            EXPECT_LT(i, helpAt);
+        }
+    EXPECT_GT(behind, 0u);
+    EXPECT_EQ(commands[helpAt].depth, 0);
+}
+
+}  // namespace

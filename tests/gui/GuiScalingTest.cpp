@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "gui/GuiScaling.h"
 #include "gui/UIpos.h"
 #include "support/TestSupport.h"
@@ -19,6 +21,8 @@ TEST(GuiScaling, FitsTheReferenceIntoEveryScreen) {
         {1920, 1080, 1.40625f, 1365.333f, 768},
         {1280, 1024, 1.25f, 1024, 819.2f},
         {2048, 1536, 2, 1024, 768},
+        {0, 0, 1, 0, 0},      // no screen yet: reference units, nothing divided by zero
+        {800, 0, 1, 800, 0},  // a collapsed window
     };
     for (const Case& c : cases) {
         const GuiScalingValues v = GuiScalingValues::Compute(c.width, c.height);
@@ -27,6 +31,7 @@ TEST(GuiScaling, FitsTheReferenceIntoEveryScreen) {
         EXPECT_NEAR(v.scaledHeight, c.scaledHeight, 1e-2) << c.width << "x" << c.height;
         EXPECT_FLOAT_EQ(v.matrix[0][0], c.factor);
         EXPECT_FLOAT_EQ(v.matrix[2][2], 1);
+        EXPECT_TRUE(std::isfinite(v.scaledDiagonal) && std::isfinite(v.scaledScreenSquare.x));
     }
     const GuiScalingValues v = GuiScalingValues::Compute(1280, 720);
     EXPECT_NEAR(v.scaledScreenSquare.x, 298.667f, 1e-2);
