@@ -520,13 +520,14 @@ def trim_tail(x, floor_db=-60.0, fade=0.4):
 
 
 def ogg_seconds(path):
-    out = subprocess.run(["ogginfo", str(path)], check=True, capture_output=True, text=True).stdout
-    for line in out.splitlines():
-        if "Playback length" in line:
-            value = line.split(":", 1)[1].strip()  # e.g. "1m:02.345s"
-            minutes, secs = value.replace("s", "").split("m:")
-            return int(minutes) * 60 + float(secs)
-    raise RuntimeError(f"{path}: no playback length")
+    """The exact length of an Ogg Vorbis file: the last page's granule position (its sample
+    count) over the rate in the identification header."""
+    data = Path(path).read_bytes()
+    ident = data.index(b"\x01vorbis")
+    rate = int.from_bytes(data[ident + 12 : ident + 16], "little")
+    last = data.rindex(b"OggS")
+    granule = int.from_bytes(data[last + 6 : last + 14], "little")
+    return granule / rate
 
 
 def report(name, y, what, pictures):
