@@ -120,7 +120,7 @@ def write_file_list():
     lines.append("|---|---|---|")
     for name, shown, item_id, _ in music.DISCO:
         lines.append(f"| `music/disco/{name}.ogg` | {shown} | `{item_id}` |")
-    lines.append("| `music/disco/songs.json` | the songs' beat grids (below) | |")
+    lines.append("| `music/disco/songs.json` | the songs' beat grids (see above) | |")
     readme = HERE / "README.md"
     text = readme.read_text()
     start, end = "<!-- files -->", "<!-- /files -->"
