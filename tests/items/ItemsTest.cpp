@@ -346,6 +346,22 @@ TEST_F(ItemsTest, GiftCompositionStaysWithinItsBounds) {
     }
 }
 
+TEST_F(ItemsTest, GiftWeightsAnItemByItsRandBonus) {
+    Items& items = Make();
+    items.itemsFood[0].randBonus = 4;  // five times in the food pool, the cake once
+    const std::vector<const InteractionItem*> allowed = {items.GetItem("food_bone"),
+                                                         items.GetItem("food_cake")};
+    engine::Random random(3);
+    std::map<std::string, int> drawn;
+    for (int i = 0; i < 2000; ++i)
+        for (const InventoryItem& e : Gift(allowed, {}, random).items)
+            ++drawn[e.item->id];
+    ASSERT_GT(drawn["food_cake"], 0);
+    const double ratio = static_cast<double>(drawn["food_bone"]) / drawn["food_cake"];
+    EXPECT_GT(ratio, 4.0);
+    EXPECT_LT(ratio, 6.0);
+}
+
 TEST_F(ItemsTest, GiftFromEmptyPoolsHoldsWhatThereIs) {
     Items& items = Make();
     std::vector<const InteractionItem*> onlyFood = {items.GetItem("food_cake")};
