@@ -1,6 +1,11 @@
-# Strict warnings for the project's own targets only.
+# Strict warnings for the project's own targets only; they stop the build only on request
+# (scripts/test.sh asks), so that a compiler with a new false alarm still builds the game.
+option(PUP_WERROR "Treat warnings in the project's own code as errors" OFF)
 function(pup_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(PUP_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # g++ 12 reports bounds errors inside its own std::string code that are not there.
     target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)

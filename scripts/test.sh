@@ -10,7 +10,7 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 test_build="${BUILD_DIR:-$here/build-test}"
 
 echo "== build (g++)"
-BUILD_DIR="$test_build" BUILD_TYPE=Release "$here/scripts/build.sh" \
+BUILD_DIR="$test_build" BUILD_TYPE=Release "$here/scripts/build.sh" -DPUP_WERROR=ON \
   -DCMAKE_CXX_FLAGS_RELEASE=-O1 -DCMAKE_C_FLAGS_RELEASE=-O1
 echo "== tests"
 ctest --test-dir "$test_build" --output-on-failure -j "$jobs" --timeout 600
@@ -20,7 +20,7 @@ if [ "${PUP_SKIP_SANITIZE:-0}" != 1 ]; then
   san="$here/build-san"
   CC=clang CXX=clang++ BUILD_DIR="$san" BUILD_TYPE=Debug "$here/scripts/build.sh" \
     "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -gline-tables-only" "-DCMAKE_C_FLAGS_DEBUG=-O0 -gline-tables-only" \
-    -DPUP_SANITIZE=ON -DPUP_BUILD_FUZZ=ON -DPUP_BUILD_BENCH=OFF -DPUP_BUILD_SDL=OFF
+    -DPUP_WERROR=ON -DPUP_SANITIZE=ON -DPUP_BUILD_FUZZ=ON -DPUP_BUILD_BENCH=OFF -DPUP_BUILD_SDL=OFF
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$san" --output-on-failure -j "$jobs" --timeout 900
 fi

@@ -200,10 +200,15 @@ void Progress::Draw(bool progress, bool bell) {
 }
 
 std::string Progress::GetSaveData() const {
-    std::string out = std::to_string(xp) + "|" + std::to_string(numGiftsCollected) + "|" +
-                      std::to_string(giftOutstanding);
-    for (int need : needs)
-        out += "|" + std::to_string(need);
+    std::string out = std::to_string(xp);
+    for (int value : {numGiftsCollected, giftOutstanding}) {
+        out += '|';
+        out += std::to_string(value);
+    }
+    for (int need : needs) {
+        out += '|';
+        out += std::to_string(need);
+    }
     return out;
 }
 
