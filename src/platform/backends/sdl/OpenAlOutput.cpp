@@ -3,8 +3,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "platform/Log.h"
@@ -23,9 +27,41 @@ struct OpenAlOutput::Device {
     }
 };
 
+namespace {
+
+// The sound libraries below OpenAL write their own lines to standard error while they look for a
+// device (nine of them on a machine without one); the caller reports the outcome in one line.
+class QuietStandardError {
+  public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0)
+            ::dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            ::close(null);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
+}  // namespace
+
 std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(std::string& error) {
     std::unique_ptr<OpenAlOutput> out(new OpenAlOutput());
     out->device_ = std::make_unique<Device>();
+    const QuietStandardError quiet;
     out->device_->device = alcOpenDevice(nullptr);
     if (!out->device_->device) {
         error = "no sound device";
