@@ -10,9 +10,11 @@ breed and of key poses into DIR as well.
 
 import json
 import os
+import struct
 import sys
 
 import bpy
+import numpy as np
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -144,6 +146,58 @@ def export_glb(armature):
     )
 
 
+def canonical_triangles(tris):
+    """Each triangle starting at its smallest index (winding kept), the triangles sorted."""
+    first = np.argmin(tris, axis=1)
+    rows = np.arange(len(tris))[:, None]
+    turned = tris[rows, (first[:, None] + np.arange(3)) % 3]
+    return turned[np.lexsort((turned[:, 2], turned[:, 1], turned[:, 0]))]
+
+
+def settle_normals(path):
+    """Puts every mesh's triangles into one order and rewrites its normals from them, summed over
+    the vertices that share a position. The exporter's triangle order and normals come from
+    threaded work and may differ between runs; these are the same on every run."""
+    with open(path, "rb") as f:
+        data = bytearray(f.read())
+    json_length = struct.unpack_from("<I", data, 12)[0]
+    gltf = json.loads(data[20:20 + json_length])
+    binary_start = 20 + json_length + 8
+    accessors, views = gltf["accessors"], gltf["bufferViews"]
+
+    def array(index, dtype, width):
+        acc = accessors[index]
+        view = views[acc["bufferView"]]
+        offset = binary_start + view.get("byteOffset", 0) + acc.get("byteOffset", 0)
+        count = acc["count"] * width
+        return np.frombuffer(data, dtype=dtype, count=count, offset=offset).reshape(-1, width), offset
+
+    for mesh in gltf["meshes"]:
+        for prim in mesh["primitives"]:
+            attrs = prim["attributes"]
+            if "NORMAL" not in attrs or "indices" not in prim:
+                continue
+            pos, _ = array(attrs["POSITION"], np.float32, 3)
+            normals, n_offset = array(attrs["NORMAL"], np.float32, 3)
+            itype = {5121: np.uint8, 5123: np.uint16, 5125: np.uint32}[accessors[prim["indices"]]["componentType"]]
+            tris, i_offset = array(prim["indices"], itype, 1)
+            tris = canonical_triangles(tris.reshape(-1, 3).astype(np.int64))
+            data[i_offset:i_offset + tris.size * np.dtype(itype).itemsize] = tris.astype(itype).tobytes()
+            p = pos.astype(np.float64)
+            face = np.cross(p[tris[:, 1]] - p[tris[:, 0]], p[tris[:, 2]] - p[tris[:, 0]])
+            _, group = np.unique(pos, axis=0, return_inverse=True)
+            group = group.reshape(-1)
+            acc = np.zeros((group.max() + 1, 3))
+            for corner in range(3):
+                np.add.at(acc, group[tris[:, corner]], face)
+            n = acc[group]
+            length = np.linalg.norm(n, axis=1, keepdims=True)
+            n = np.where(length > 1e-20, n / np.maximum(length, 1e-20), normals)
+            data[n_offset:n_offset + n.size * 4] = n.astype(np.float32).tobytes()
+    with open(path, "wb") as f:
+        f.write(data)
+
+
 def main():
     argv = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else []
     previews = argv[argv.index("--previews") + 1] if "--previews" in argv else None
@@ -159,6 +213,7 @@ def main():
     fur_patterns.use_texture(puppy["mats"]["dog_skin"], os.path.join(TEXTURE_DIR, DEFAULT_BREED + ".png"))
     clips = make_actions(puppy["armature"])
     export_glb(puppy["armature"])
+    settle_normals(os.path.join(MODEL_DIR, "puppy.glb"))
     write_clip_events(clips)
     write_breeds()
     render_pictures.portraits(puppy, BREEDS, TEXTURE_DIR)

@@ -127,7 +127,7 @@ def bake_maps(puppy):
     pos = BOX_MIN + maps["position"][..., :3] * BOX_SIZE
     normal = maps["normal"][..., :3] * 2.0 - 1.0
     part = np.where(covered, np.round(maps["part"][..., 0] * 16.0), 0).astype(np.int32)
-    ao = maps["ao"][..., 0]
+    ao = soften(maps["ao"][..., 0], covered)
     return {"covered": covered, "pos": pos, "normal": normal, "part": part, "ao": ao}
 
 
@@ -196,7 +196,7 @@ def regions(m):
     r["saddle"] = smooth(0.2, 0.235, z) * smooth(-0.03, 0.02, y) * (1 - smooth(0.17, 0.2, y)) * \
         smooth(-0.2, 0.3, normal[..., 2]) * (1 - ears)
     r["head_top"] = smooth(0.4, 0.45, z) * (1 - ears)
-    r["ear_inside"] = ears * smooth(0.0, 0.6, -normal[..., 1]) * smooth(0.42, 0.46, z)
+    r["ear_inside"] = ears * smooth(0.55, 0.9, -normal[..., 1]) * smooth(0.44, 0.47, z)
     return r
 
 
@@ -231,7 +231,7 @@ def paint(breed, m):
         col = mix(col, srgb("#F6F4F0"), white)
         col = mix(col, srgb("#5E6B82"), r["head_top"] * (1 - smooth(0.012, 0.03, np.abs(pos[..., 0]))) * 0.8)
         col = mix(col, srgb("#6F7D96"), r["ears"])
-        col = mix(col, srgb("#F4C9C6"), r["ear_inside"])
+        col = mix(col, srgb("#E8C0C2"), r["ear_inside"] * 0.85)
     elif breed == "labrador":
         col = np.broadcast_to(srgb("#EDBE6B"), pos.shape).copy()
         col = mix(col, srgb("#F7D9A0"), np.clip(r["muzzle"] + r["belly"] * 0.6 + r["chest"] * 0.5, 0, 1))
@@ -239,8 +239,8 @@ def paint(breed, m):
     else:
         raise ValueError(breed)
     col = mix(col, srgb("#F4A29B"), r["cheeks"].clip(0, 1) * 0.22)
-    fur = value_noise(pos, 320.0, 11)
-    col = col * (0.96 + 0.06 * fur[..., None])
+    fur = value_noise(pos, 140.0, 11)
+    col = col * (0.97 + 0.05 * fur[..., None])
     ao = np.clip(m["ao"], 0, 1)
     col = col * (0.7 + 0.3 * ao[..., None])
     return np.clip(col, 0, 1)
@@ -259,6 +259,20 @@ def dalmatian_spots(m):
         out = np.maximum(out, 1 - smooth(rad * 0.8, rad, d))
     legs = m["pos"][..., 2] < 0.05
     return np.where(legs, out * 0.0, out)
+
+
+def soften(values, covered, steps=3):
+    """Blurs a map within the islands (the occlusion bake is noisy at few samples)."""
+    v = np.where(covered, values, 0.0).astype(np.float32)
+    w = covered.astype(np.float32)
+    for _ in range(steps):
+        acc = v.copy()
+        cnt = w.copy()
+        for dy, dx in ((-1, 0), (1, 0), (0, -1), (0, 1)):
+            acc += np.roll(np.roll(v, dy, 0), dx, 1)
+            cnt += np.roll(np.roll(w, dy, 0), dx, 1)
+        v = np.where(covered, acc / np.maximum(cnt, 1e-6), 0.0)
+    return np.where(covered, v, 1.0)
 
 
 def dilate(rgb, covered, steps=16):

@@ -90,8 +90,9 @@ def portraits(puppy, breeds, texture_dir):
     scene.render.resolution_y = PORTRAIT_SIZE
     scene.render.resolution_percentage = 100
     cam.data.lens = 50
-    cam.location = (0.42, -1.05, 0.52)
-    _look(cam, (0.0, -0.04, 0.3))
+    target = Vector((0.0, -0.06, 0.312))
+    cam.location = target + Vector((0.36, -0.9, 0.22)).normalized() * 0.86
+    _look(cam, target)
     _pose(puppy["armature"], {"head": (0, 8, -10)})
     for breed, ears in breeds.items():
         _dress(puppy, ears, os.path.join(texture_dir, breed + ".png"))
@@ -112,6 +113,10 @@ def previews(puppy, breeds, texture_dir, out_dir):
     cam, lights = _stage()
     scene.render.film_transparent = False
     scene.cycles.samples = 32
+    bpy.ops.mesh.primitive_plane_add(size=3.0, location=(0, 0, 0))
+    floor = bpy.context.active_object
+    floor.name = "preview_floor"
+    floor.data.materials.append(bpy.data.materials.new("preview_floor"))
     scene.render.resolution_x = 480
     scene.render.resolution_y = 400
     cam.data.lens = 40
@@ -143,4 +148,7 @@ def previews(puppy, breeds, texture_dir, out_dir):
         bpy.ops.render.render(write_still=True)
     arm.animation_data.action = None
     _pose(arm, {})
+    floor_mesh = floor.data
+    bpy.data.objects.remove(floor)
+    bpy.data.meshes.remove(floor_mesh)
     _teardown(cam, lights)
