@@ -28,14 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const engine::Model& model = *read;
     for (const engine::ModelMesh& mesh : model.meshes)
-        for (const engine::ModelPrimitive& p : mesh.primitives) {
-            const std::size_t n = p.vertexCount();
+        for (const engine::ModelPrimitive& part : mesh.primitives) {
+            const engine::Mesh& p = *part.mesh;
+            const std::size_t n = p.vertices.size();
             Check(Fits(p.normals, n) && Fits(p.uv, n) && Fits(p.colors, n) && Fits(p.joints, n) &&
                   p.joints.size() == p.weights.size());
             Check(p.indices.size() % 3 == 0);
             for (std::uint32_t i : p.indices)
                 Check(i < n);
-            Check(p.material < static_cast<int>(model.materials.size()));
+            Check(part.material < static_cast<int>(model.materials.size()));
         }
     for (const engine::ModelSkin& skin : model.skins) {
         Check(skin.joints.size() <= engine::ModelSkin::kMaxJoints);

@@ -78,17 +78,18 @@ TEST_P(GltfForms, MeshPartsWithTheirAttributesAndMaterials) {
     ASSERT_EQ(m.meshes[0].primitives.size(), 2u);
     const engine::ModelPrimitive& fur = m.meshes[0].primitives[0];
     ASSERT_EQ(fur.vertexCount(), 3u);
-    ExpectNear(fur.positions[1], {1, 0, 0});
-    ExpectNear(fur.normals[0], {0, 0, -1});
-    EXPECT_EQ(fur.uv[2], engine::Vec2(0, 0));  // the picture's top left
-    EXPECT_EQ(fur.uv[0], engine::Vec2(0, 1));
-    EXPECT_EQ(fur.colors[2], engine::Vec4(0, 0, 1, 0.5f));
-    EXPECT_EQ(fur.joints[2], (engine::JointIndices{0, 1, 0, 0}));
-    EXPECT_EQ(fur.weights[1], engine::Vec4(1, 0, 0, 0));  // 2 is scaled to a sum of 1
-    EXPECT_EQ(fur.indices, (std::vector<std::uint32_t>{0, 1, 2}));
+    ExpectNear(fur.mesh->vertices[1], {1, 0, 0});
+    ExpectNear(fur.mesh->normals[0], {0, 0, -1});
+    EXPECT_EQ(fur.mesh->uv[2], engine::Vec2(0, 0));  // the picture's top left
+    EXPECT_EQ(fur.mesh->uv[0], engine::Vec2(0, 1));
+    EXPECT_EQ(fur.mesh->colors[2], engine::Vec4(0, 0, 1, 0.5f));
+    EXPECT_EQ(fur.mesh->joints[2], (std::array<std::uint8_t, 4>{0, 1, 0, 0}));
+    EXPECT_EQ(fur.mesh->weights[1], engine::Vec4(1, 0, 0, 0));  // 2 is scaled to a sum of 1
+    EXPECT_EQ(fur.mesh->indices, (std::vector<std::uint32_t>{0, 1, 2}));
     const engine::ModelPrimitive& marker = m.meshes[0].primitives[1];
     EXPECT_FALSE(marker.skinned());
-    EXPECT_EQ(marker.indices, (std::vector<std::uint32_t>{0, 1, 2}));  // made for the plain list
+    EXPECT_EQ(marker.mesh->indices,
+              (std::vector<std::uint32_t>{0, 1, 2}));  // made for the plain list
 
     ASSERT_EQ(m.materials.size(), 2u);
     const engine::ModelMaterial& furMaterial = m.materials[static_cast<std::size_t>(fur.material)];
@@ -99,7 +100,7 @@ TEST_P(GltfForms, MeshPartsWithTheirAttributesAndMaterials) {
     EXPECT_EQ(furMaterial.baseColorTexture->PixelAt(0, 1), 0x0000ffffu);
     const engine::ModelMaterial& markerMaterial =
         m.materials[static_cast<std::size_t>(marker.material)];
-    EXPECT_EQ(markerMaterial.alphaMode, engine::AlphaMode::Blend);
+    EXPECT_EQ(markerMaterial.alphaMode, engine::SurfaceAlpha::Blend);
     EXPECT_TRUE(markerMaterial.doubleSided);
     EXPECT_EQ(markerMaterial.emissive, Vec3(0, 1, 0));
     EXPECT_FALSE(furMaterial.doubleSided);
@@ -161,10 +162,10 @@ TEST(GltfAxes, FrontFacesTheCameraInFrontWithRightKeptRight) {
     b.doc["nodes"] = {{{"name", "front"}, {"mesh", 0}}};
     auto r = ReadGltf(b.Glb(), "models/axes.glb");
     ASSERT_TRUE(r) << r.error().message;
-    const engine::ModelPrimitive& p = r->meshes[0].primitives[0];
+    const engine::Mesh& p = *r->meshes[0].primitives[0].mesh;
     // An engine camera at -Z looking along +Z sees x to the right and y up.
     const auto screen = [&](std::size_t i) {
-        const Vec3 v = p.positions[p.indices[i]];
+        const Vec3 v = p.vertices[p.indices[i]];
         return engine::Vec2(v.x, v.y);
     };
     const engine::Vec2 a = screen(0), bb = screen(1), c = screen(2);
@@ -190,7 +191,8 @@ TEST(GltfShapes, MatrixNodesAndStrips) {
     }
     auto r = ReadGltf(b.Glb(), "models/shapes.glb");
     ASSERT_TRUE(r) << r.error().message;
-    EXPECT_EQ(r->meshes[0].primitives[0].indices, (std::vector<std::uint32_t>{0, 1, 2, 2, 1, 3}));
+    EXPECT_EQ(r->meshes[0].primitives[0].mesh->indices,
+              (std::vector<std::uint32_t>{0, 1, 2, 2, 1, 3}));
     const engine::Mat4 flip = glm::scale(engine::Mat4(1), Vec3(1, 1, -1));
     for (std::size_t n = 0; n < 2; ++n) {
         const engine::Mat4 expected = flip * (n == 0 ? turned : mirrored) * flip;

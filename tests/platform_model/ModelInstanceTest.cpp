@@ -7,9 +7,12 @@
 #include "platform/Log.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationEvent.h"
+#include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/model/JointPalette.h"
 #include "platform/model/ModelComponents.h"
 #include "platform/model/SkinnedMeshRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderService.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -135,7 +138,7 @@ TEST_F(ModelInstanceTest, JointPaletteMovesVerticesWithTheirJoints) {
     puppy->transform().SetLocalEulerAngles({0, 30, 0});
     SceneObject* mesh = puppy->FindChild("skin_mesh");
     auto* skinned = mesh->GetComponent<engine::SkinnedMeshRenderer>();
-    const engine::ModelPrimitive& fur = *skinned->primitive();
+    const engine::Mesh& fur = *skinned->primitive()->mesh;
 
     // In the bind pose the palette changes nothing, wherever the model stands.
     for (const engine::Mat4& m : skinned->JointPalette())
@@ -147,7 +150,7 @@ TEST_F(ModelInstanceTest, JointPaletteMovesVerticesWithTheirJoints) {
     SceneObject* body = puppy->FindChild("body");
     SceneObject* head = puppy->FindChild("body/head");
     std::vector<Vec3> onHead, onBody;
-    for (const Vec3& p : fur.positions) {
+    for (const Vec3& p : fur.vertices) {
         const Vec3 world = mesh->transform().TransformPoint(p);
         onHead.push_back(head->transform().InverseTransformPoint(world));
         onBody.push_back(body->transform().InverseTransformPoint(world));
@@ -156,16 +159,55 @@ TEST_F(ModelInstanceTest, JointPaletteMovesVerticesWithTheirJoints) {
     body->transform().SetLocalPosition({0, 1.5f, -2});
     const std::vector<engine::Mat4> palette = skinned->JointPalette();
     ASSERT_EQ(palette.size(), 2u);
-    for (std::size_t v = 0; v < fur.vertexCount(); ++v) {
+    for (std::size_t v = 0; v < fur.vertices.size(); ++v) {
         const engine::Vec4 w = fur.weights[v];
         Vec3 expected(0);
         for (int i = 0; i < 4; ++i)
             expected += w[i] * (fur.joints[v][static_cast<std::size_t>(i)] == 0
                                     ? body->transform().TransformPoint(onBody[v])
                                     : head->transform().TransformPoint(onHead[v]));
-        const Vec3 skinnedPoint = engine::SkinPosition(fur.positions[v], fur.joints[v], w, palette);
+        const Vec3 skinnedPoint = engine::SkinPosition(fur.vertices[v], fur.joints[v], w, palette);
         ExpectNear(mesh->transform().TransformPoint(skinnedPoint), expected);
     }
+}
+
+// What a camera draws of the model: each part once, the skinned one with the palette of that
+// frame, its look from the model's material.
+TEST_F(ModelInstanceTest, FramesCarryThePartsWithTheirJointPalette) {
+    engine_.engine().Service<engine::RenderService>();  // builds the frames
+    SceneObject* puppy = Puppy();
+    SceneObject& eye = engine_.world().CreateObject("camera");
+    eye.transform().SetLocalPosition({0, 1, -6});
+    eye.AddComponent<engine::Camera>();
+    auto* animation = puppy->GetComponent<engine::Animation>();
+    animation->Play("wag");
+    engine_.Frames(20);
+
+    auto* skinned = puppy->FindChild("skin_mesh")->GetComponent<engine::SkinnedMeshRenderer>();
+    const auto& video = dynamic_cast<engine::HeadlessVideo&>(engine_.engine().video());
+    ASSERT_EQ(video.lastFrame().cameras.size(), 1u);
+    const engine::DrawItem* fur = nullptr;
+    const engine::DrawItem* marker = nullptr;
+    for (const engine::DrawItem& item : video.lastFrame().cameras[0].items) {
+        if (item.mesh == skinned->primitive()->mesh)
+            fur = &item;
+        else if (item.mesh == skinned->model()->meshes[0].primitives[1].mesh)
+            marker = &item;
+    }
+    ASSERT_NE(fur, nullptr);
+    ASSERT_NE(marker, nullptr);
+    const std::vector<engine::Mat4> palette = skinned->JointPalette();
+    ASSERT_EQ(fur->skinPalette.size(), 2u);
+    EXPECT_EQ(fur->skinPalette, palette);
+    EXPECT_NE(palette[1], engine::Mat4(1)) << "the head has turned since the bind pose";
+    EXPECT_EQ(fur->localToWorld, skinned->transform().localToWorld());
+    EXPECT_EQ(fur->material.baseColor, (engine::Color{1, 0.5f, 0.25f, 1}));
+    EXPECT_EQ(fur->material.alpha, engine::SurfaceAlpha::Opaque);
+    ASSERT_TRUE(fur->material.baseTexture);
+    EXPECT_TRUE(marker->skinPalette.empty());
+    EXPECT_EQ(marker->material.alpha, engine::SurfaceAlpha::Blend);
+    EXPECT_TRUE(marker->material.doubleSided);
+    EXPECT_EQ(marker->material.emissive, Vec3(0, 1, 0));
 }
 
 TEST_F(ModelInstanceTest, EachFileIsReadOnceAndABrokenOneReportedOnce) {

@@ -445,9 +445,9 @@ class Converter {
                 !TexturePicture(m.emissiveTexture.index, what, model, out.emissiveTexture))
                 return false;
             if (m.alphaMode == "MASK")
-                out.alphaMode = AlphaMode::Mask;
+                out.alphaMode = SurfaceAlpha::Mask;
             else if (m.alphaMode == "BLEND")
-                out.alphaMode = AlphaMode::Blend;
+                out.alphaMode = SurfaceAlpha::Blend;
             else if (m.alphaMode != "OPAQUE")
                 return Fail(what + ": unknown alpha mode '" + m.alphaMode + "'");
             if (std::isfinite(m.alphaCutoff))
@@ -474,7 +474,7 @@ class Converter {
         return out;
     }
 
-    bool Primitive(const tinygltf::Primitive& p, const std::string& what, ModelPrimitive& out) {
+    bool Primitive(const tinygltf::Primitive& p, const std::string& what, Mesh& out) {
         const auto attribute = [&](const char* name) {
             auto it = p.attributes.find(name);
             return it == p.attributes.end() ? -2 : it->second;
@@ -490,7 +490,7 @@ class Converter {
                         std::to_string(kMaxVertices) + " are read");
         const std::size_t vertices = view.count;
         for (std::size_t v = 0; v < vertices; ++v)
-            out.positions.push_back(
+            out.vertices.push_back(
                 right_handed::ToEngine(Vec3(view.Float(v, 0), view.Float(v, 1), view.Float(v, 2))));
 
         // The other attributes: one value per vertex, or none.
@@ -529,7 +529,7 @@ class Converter {
                      }) &&
             optional("JOINTS_0", kJoints,
                      [&](const AccessorView& a, std::size_t v) {
-                         JointIndices joints{};
+                         std::array<std::uint8_t, 4> joints{};
                          for (int i = 0; i < 4; ++i) {
                              const double j = a.Value(v, i);
                              if (j >= static_cast<double>(ModelSkin::kMaxJoints))
@@ -600,9 +600,13 @@ class Converter {
                     Warn("morph targets are ignored");
                     warnedMorphs = true;
                 }
-                ModelPrimitive part;
-                if (!Primitive(primitive, what, part))
+                Mesh triangles;
+                triangles.name =
+                    mesh.primitives.size() > 1 ? out.name + "_" + std::to_string(p) : out.name;
+                if (!Primitive(primitive, what, triangles))
                     return false;
+                ModelPrimitive part;
+                part.mesh = std::make_shared<const Mesh>(std::move(triangles));
                 if (primitive.material >= 0 && !InRange(primitive.material, model.materials))
                     return Fail(what + ": material " + std::to_string(primitive.material) +
                                 " does not exist");

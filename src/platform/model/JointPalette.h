@@ -1,12 +1,16 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
 #include "platform/Math.h"
-#include "platform/model/ModelMesh.h"
 
 namespace engine {
+
+// The joints that move a vertex: indices into its skin's joint list (and so its palette).
+using JointIndices = std::array<std::uint8_t, 4>;
 
 // The matrices that move a skinned mesh's vertices from their bind pose to where the joints are
 // now, in the space of the object the mesh is drawn at:

@@ -10,6 +10,7 @@
 #include "platform/image/Texture.h"
 #include "platform/model/ModelMaterial.h"
 #include "platform/model/ModelMesh.h"
+#include "platform/render/FramePacket.h"
 
 namespace engine {
 
@@ -28,8 +29,8 @@ struct ModelNode {
 // The joints (node indices) that move a skinned mesh and, for each, the matrix that takes the
 // mesh from its bind pose into that joint's space.
 struct ModelSkin {
-    // A skinned mesh may be moved by at most this many joints.
-    static constexpr std::size_t kMaxJoints = 64;
+    // A skinned mesh may be moved by at most this many joints (what one draw item carries).
+    static constexpr std::size_t kMaxJoints = kMaxSkinJoints;
 
     std::string name;
     std::vector<int> joints;

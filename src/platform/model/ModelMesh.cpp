@@ -4,10 +4,12 @@ namespace engine {
 
 int ModelPrimitive::highestJoint() const {
     int highest = -1;
-    for (std::size_t v = 0; v < joints.size(); ++v)
-        for (int i = 0; i < 4; ++i)
-            if (weights[v][i] > 0 && joints[v][static_cast<std::size_t>(i)] > highest)
-                highest = joints[v][static_cast<std::size_t>(i)];
+    if (!mesh->skinned())
+        return highest;
+    for (std::size_t v = 0; v < mesh->joints.size(); ++v)
+        for (std::size_t i = 0; i < 4; ++i)
+            if (mesh->weights[v][static_cast<int>(i)] > 0 && mesh->joints[v][i] > highest)
+                highest = mesh->joints[v][i];
     return highest;
 }
 

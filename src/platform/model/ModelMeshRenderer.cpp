@@ -1,5 +1,7 @@
 #include "platform/model/ModelMeshRenderer.h"
 
+#include "platform/Transform.h"
+
 namespace engine {
 
 namespace {
@@ -26,6 +28,24 @@ void ModelMeshRenderer::SetMesh(ModelPtr model, int mesh, int primitive) {
         materialName = source->name;
     }
     SetSharedMaterial(std::move(material));
+}
+
+void ModelMeshRenderer::AppendDrawItems(const DrawContext& context,
+                                        std::vector<DrawItem>& out) const {
+    const ModelPrimitive* part = primitive();
+    if (!part)
+        return;
+    DrawItem& item = out.emplace_back();
+    item.mesh = part->mesh;
+    item.material = MakeDrawMaterial(context);
+    if (const ModelMaterial* look = modelMaterial()) {
+        item.material.emissive = look->emissive;
+        item.material.alpha = look->alphaMode;
+        item.material.alphaCutoff = look->alphaCutoff;
+        item.material.doubleSided = look->doubleSided;
+    }
+    item.localToWorld = transform().localToWorld();
+    item.sortingOrder = sortingOrder;
 }
 
 const ModelPrimitive* ModelMeshRenderer::primitive() const {

@@ -26,6 +26,10 @@ class ModelMeshRenderer : public Renderer {
     // The model's material of the part; null for the plain default.
     const ModelMaterial* modelMaterial() const;
 
+    // The part at the object's placement, its colour and picture from the renderer's material
+    // (which may have been swapped), the rest of its look from the model's.
+    void AppendDrawItems(const DrawContext& context, std::vector<DrawItem>& out) const override;
+
   private:
     ModelPtr model_;
     int mesh_ = -1;

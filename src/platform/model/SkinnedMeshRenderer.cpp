@@ -36,4 +36,12 @@ std::vector<Mat4> SkinnedMeshRenderer::JointPalette() const {
     return ComputeJointPalette(jointToWorld, s->inverseBindMatrices, glm::inverse(meshToWorld));
 }
 
+void SkinnedMeshRenderer::AppendDrawItems(const DrawContext& context,
+                                          std::vector<DrawItem>& out) const {
+    const std::size_t first = out.size();
+    ModelMeshRenderer::AppendDrawItems(context, out);
+    if (out.size() > first)
+        out.back().skinPalette = JointPalette();
+}
+
 }  // namespace engine

@@ -24,6 +24,9 @@ class SkinnedMeshRenderer final : public ModelMeshRenderer {
     // whose object is gone holds its part of the mesh in the bind pose.
     std::vector<Mat4> JointPalette() const;
 
+    // The part with the joint matrices of this moment.
+    void AppendDrawItems(const DrawContext& context, std::vector<DrawItem>& out) const override;
+
   private:
     const ModelSkin* skin() const;
 
