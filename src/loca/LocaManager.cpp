@@ -1,25 +1,19 @@
 #include "loca/LocaManager.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 
+#include "loca/LocaStrings.h"
 #include "loca/XMLFileReader.h"
 #include "loca/XMLNode.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
+#include "platform/SingleInstance.h"
 
 namespace game {
 
 namespace {
-
-LocaManager* s_instance = nullptr;
-
-std::unordered_map<std::string, std::string>& Strings() {
-    static std::unordered_map<std::string, std::string> strings;
-    return strings;
-}
 
 std::string ReplaceBreaks(std::string_view text) {
     static constexpr std::string_view kBreak = "%BREAK%";
@@ -40,25 +34,16 @@ std::string ReplaceBreaks(std::string_view text) {
 }  // namespace
 
 LocaManager* LocaManager::instance() {
-    return s_instance;
-}
-
-void LocaManager::ResetForTests() {
-    s_instance = nullptr;
-    Strings().clear();
-}
-
-LocaManager::~LocaManager() {
-    if (s_instance == this)
-        s_instance = nullptr;
+    return engine::SingleInstance<LocaManager>::Find();
 }
 
 void LocaManager::Awake() {
-    if (s_instance != nullptr && s_instance != this) {
+    engine::Engine& owner = engine::Engine::Current();
+    if (!engine::SingleInstance<LocaManager>::Of(owner).Claim(*this)) {
         engine::Log::Warning("a second LocaManager on '" + object().name() + "' is ignored");
         return;
     }
-    s_instance = this;
+    engine_ = &owner;
     if (engine::SceneObject* root = object().root())
         root->SetKeepOnLoad(true);
 
@@ -81,15 +66,15 @@ void LocaManager::Awake() {
 }
 
 std::string LocaManager::GetString(std::string_view id) {
-    auto& strings = Strings();
-    auto it = strings.find(std::string(id));
-    if (it != strings.end())
-        return it->second;
+    if (const LocaStrings* strings = LocaStrings::InCurrentEngine())
+        if (std::optional<std::string> text = strings->Find(id))
+            return std::move(*text);
     return "UNKNOWN_LOCA_" + std::string(id);
 }
 
 std::string LocaManager::GetLocale() {
-    return s_instance ? s_instance->locale : "en";
+    const LocaManager* manager = instance();
+    return manager ? manager->locale : "en";
 }
 
 std::string_view LocaManager::LocaleOf(engine::SystemLanguage language) {
@@ -159,7 +144,7 @@ void LocaManager::ParseStrings(const XMLNode& root, std::string_view resource) {
         return;
     }
     // Checked as a whole first, so that a broken file leaves the table as it was.
-    std::vector<std::pair<std::string_view, std::string>> texts;
+    std::vector<std::pair<std::string, std::string>> texts;
     texts.reserve(elements->size());
     for (std::size_t i = 0; i < elements->size(); ++i) {
         const XMLNode& element = (*elements)[i];
@@ -169,11 +154,10 @@ void LocaManager::ParseStrings(const XMLNode& root, std::string_view resource) {
                                std::to_string(i + 1) + " has no sid; no texts loaded");
             return;
         }
-        texts.emplace_back(*sid, ReplaceBreaks(element.text()));
+        texts.emplace_back(std::string(*sid), ReplaceBreaks(element.text()));
     }
-    auto& strings = Strings();
-    for (auto& [sid, text] : texts)
-        strings.insert_or_assign(std::string(sid), std::move(text));
+    engine::Engine& owner = engine_ ? *engine_ : engine::Engine::Current();
+    LocaStrings::Of(owner).Merge(std::move(texts));
 }
 
 }  // namespace game

@@ -7,6 +7,10 @@
 #include "platform/Component.h"
 #include "platform/Device.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace game {
 
 class XMLNode;
@@ -26,7 +30,8 @@ namespace game {
 // The string table of the current language. At creation it chooses the locale (a forced
 // language, else an authored override, else the device's language, else the authored default),
 // loads "xml/lang_" + locale through the XMLFileReader on its object and answers GetString.
-// One instance per process; a second one is ignored.
+// One instance per engine (a second one in the same engine is ignored); the texts belong to the
+// engine too (LocaStrings), so two engines in one process keep their own languages.
 class LocaManager : public engine::Component {
     ENGINE_COMPONENT(LocaManager)
   public:
@@ -47,10 +52,11 @@ class LocaManager : public engine::Component {
 
     static constexpr std::string_view baseFileName = "xml/lang_";
 
+    // The instance of the current engine; null when it has none.
     static LocaManager* instance();
-    // The text for `id`, or "UNKNOWN_LOCA_" + id.
+    // The text for `id` in the current engine, or "UNKNOWN_LOCA_" + id.
     static std::string GetString(std::string_view id);
-    // The locale in use ("en" before any LocaManager exists).
+    // The locale in use in the current engine ("en" before any LocaManager exists).
     static std::string GetLocale();
     // The locale code of the device's language, or "" for a language without one.
     static std::string GetSystemLanguage();
@@ -60,17 +66,14 @@ class LocaManager : public engine::Component {
     // its language file into the table: keys missing from the file keep their old texts.
     void SetLocale(std::string_view requested);
 
-    // Forgets the instance and every loaded text.
-    static void ResetForTests();
-
-    ~LocaManager() override;
-
   protected:
     void Awake() override;
 
   private:
     std::string ValidateLocale(std::string_view requested) const;
-    static void ParseStrings(const XMLNode& root, std::string_view resource);
+    void ParseStrings(const XMLNode& root, std::string_view resource);
+
+    engine::Engine* engine_ = nullptr;  // the engine whose texts this instance loads
 };
 
 }  // namespace game

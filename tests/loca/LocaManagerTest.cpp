@@ -7,6 +7,7 @@
 
 #include "loca/GetLocaText.h"
 #include "loca/LocaManager.h"
+#include "loca/LocaStrings.h"
 #include "loca/TextTarget.h"
 #include "loca/XMLFileReader.h"
 #include "loca/XMLParser.h"
@@ -62,9 +63,6 @@ struct Settings {
 
 class LocaTest : public ::testing::Test {
   protected:
-    void SetUp() override { LocaManager::ResetForTests(); }
-    void TearDown() override { LocaManager::ResetForTests(); }
-
     // A LocaManager woken with its settings in place, as a template would create it.
     LocaManager& Create(TestEngine& t, const Settings& s) {
         engine::World& world = t.world();
@@ -128,7 +126,6 @@ TEST_F(LocaTest, ChoosesTheLocale) {
          Settings().Supported({"en", "DE"}), "en", "Garden"},
     };
     for (const Case& c : cases) {
-        LocaManager::ResetForTests();
         TestEngine t(WithLanguage(c.device));
         LocaManager& loca = Create(t, c.settings);
         EXPECT_EQ(LocaManager::instance(), &loca) << c.what;
@@ -200,6 +197,28 @@ TEST_F(LocaTest, NeedsItsFileReaderAndOnlyOneInstance) {
     EXPECT_EQ(LocaManager::instance(), &first);
     EXPECT_TRUE(log.Contains("second LocaManager", LogLevel::Warning));
     EXPECT_EQ(LocaManager::GetString("MAP_GARDEN"), "Garden");
+}
+
+// Each engine has its own manager and texts: a second engine in the process neither sees nor
+// changes the first one's language, and the first one is whole again once the second is gone.
+TEST_F(LocaTest, TwoEnginesKeepTheirOwnLanguages) {
+    TestEngine german(WithLanguage(SystemLanguage::German));
+    LocaManager& first = Create(german, Settings());
+    {
+        TestEngine french(WithLanguage(SystemLanguage::French));
+        EXPECT_EQ(LocaManager::instance(), nullptr);  // nothing of the first engine leaks in
+        EXPECT_EQ(LocaManager::GetString("MAP_GARDEN"), "UNKNOWN_LOCA_MAP_GARDEN");
+        LocaManager& second = Create(french, Settings());
+        EXPECT_EQ(LocaManager::instance(), &second);
+        EXPECT_EQ(LocaManager::GetLocale(), "fr");
+        EXPECT_EQ(LocaManager::GetString("MAP_GARDEN"), "Jardin");
+        second.SetLocale("it");
+        EXPECT_EQ(LocaManager::GetString("MAP_GARDEN"), "Giardino");
+        EXPECT_EQ(game::LocaStrings::Of(german.engine()).Find("MAP_GARDEN"), "Garten");
+    }
+    EXPECT_EQ(LocaManager::instance(), &first);
+    EXPECT_EQ(LocaManager::GetLocale(), "de");
+    EXPECT_EQ(LocaManager::GetString("MAP_GARDEN"), "Garten");
 }
 
 TEST_F(LocaTest, GetLocaTextFillsItsLabel) {
