@@ -41,14 +41,16 @@ void main() {
     vNormal = mat3(uModel) * mat3(skin) * aNormal;
     vec2 uv = aUv * uUvScaleOffset.xy + uUvScaleOffset.zw;
     vUv = vec2(uv.x, 1.0 - uv.y);  // pictures are stored from the top row down
-    vColor = aColor;
+    vColor = vec4(pow(max(aColor.rgb, vec3(0.0)), vec3(2.2)), aColor.a);
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Colours arrive as sRGB and pictures are decoded to linear by the sampler; light is added up
-// in linear space and the result written back as sRGB.
-constexpr const char* kMeshFragment = R"(#version 330 core
+// Colours arrive in linear space (converted once per draw and per vertex) and pictures are
+// decoded to linear by the sampler; light is added up in linear space and the result written
+// back as sRGB. Built twice: with the cut-out test, and without it for opaque surfaces, whose
+// hidden parts the depth test then skips before they are shaded.
+constexpr const char* kMeshFragment = R"(
 uniform vec4 uBaseColor;
 uniform vec3 uEmissive;
 uniform sampler2D uTex;
@@ -61,14 +63,14 @@ in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
-vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 vec3 toSrgb(vec3 c) { return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2)); }
 void main() {
     vec4 tex = texture(uTex, vUv);
-    vec4 base = vec4(toLinear(uBaseColor.rgb) * toLinear(vColor.rgb) * tex.rgb,
-                     uBaseColor.a * vColor.a * tex.a);
+    vec4 base = uBaseColor * vColor * tex;
+#ifdef CUT_OUT
     if (uAlphaMode == 1 && base.a < uCutoff)
         discard;
+#endif
     vec3 c = base.rgb;
     if (uLit == 1) {
         vec3 n = normalize(vNormal);
@@ -83,7 +85,7 @@ void main() {
         float rim = pow(1.0 - max(dot(n, view), 0.0), 3.0);
         c = base.rgb * (ambient + vec3(0.80, 0.70, 0.58) * key) + vec3(0.20, 0.24, 0.30) * rim;
     }
-    c += toLinear(uEmissive);
+    c += uEmissive;
     fragColor = vec4(toSrgb(c), uAlphaMode == 2 ? base.a : 1.0);
 }
 )";
@@ -101,17 +103,28 @@ void main() {
     vColor = aColor;
 }
 )";
-// Screen furniture keeps its colours as authored: the picture goes back to sRGB before the tint.
+// Screen furniture keeps its colours as authored: its sampler reads pictures undecoded where the
+// driver allows it, else the picture goes back to sRGB here before the tint.
 constexpr const char* kQuadFragment = R"(#version 330 core
 uniform sampler2D uTex;
+uniform int uReencode;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
     vec4 t = texture(uTex, vUv);
-    fragColor = vColor * vec4(pow(clamp(t.rgb, 0.0, 1.0), vec3(1.0 / 2.2)), t.a);
+    if (uReencode == 1)
+        t.rgb = pow(clamp(t.rgb, 0.0, 1.0), vec3(1.0 / 2.2));
+    fragColor = vColor * t;
 }
 )";
+
+constexpr GLenum kTextureSrgbDecode = 0x8A48;  // from the sRGB-decode extension
+constexpr GLint kSkipDecode = 0x8A4A;
+
+float ToLinear(float c) {
+    return c > 0 ? std::pow(c, 2.2f) : 0.0f;
+}
 
 unsigned Compile(const gl::Functions& gl, GLenum kind, const char* source, std::string& error) {
     const unsigned s = gl.CreateShader(kind);
@@ -199,16 +212,21 @@ void GlRenderer::Forget() {
             gl.DeleteSamplers(1, &s);
     if (meshProgram_)
         gl.DeleteProgram(meshProgram_);
+    if (cutOutProgram_)
+        gl.DeleteProgram(cutOutProgram_);
     if (quadProgram_)
         gl.DeleteProgram(quadProgram_);
     white_ = quadVbo_ = quadVao_ = streamVao_ = streamVbo_ = streamEbo_ = 0;
-    meshProgram_ = quadProgram_ = repeatSampler_ = clampSampler_ = 0;
+    meshProgram_ = cutOutProgram_ = quadProgram_ = repeatSampler_ = clampSampler_ = 0;
 }
 
 bool GlRenderer::Init(std::string& error) {
-    meshProgram_ = Link(gl, kMeshVertex, kMeshFragment, error);
-    quadProgram_ = meshProgram_ ? Link(gl, kQuadVertex, kQuadFragment, error) : 0;
-    if (!meshProgram_ || !quadProgram_)
+    const std::string opaque = std::string("#version 330 core\n") + kMeshFragment;
+    const std::string cutOut = std::string("#version 330 core\n#define CUT_OUT\n") + kMeshFragment;
+    meshProgram_ = Link(gl, kMeshVertex, opaque.c_str(), error);
+    cutOutProgram_ = meshProgram_ ? Link(gl, kMeshVertex, cutOut.c_str(), error) : 0;
+    quadProgram_ = cutOutProgram_ ? Link(gl, kQuadVertex, kQuadFragment, error) : 0;
+    if (!meshProgram_ || !cutOutProgram_ || !quadProgram_)
         return false;
     gl.GenVertexArrays(1, &quadVao_);
     gl.BindVertexArray(quadVao_);
@@ -247,6 +265,11 @@ bool GlRenderer::Init(std::string& error) {
         gl.SamplerParameteri(s, GL_TEXTURE_WRAP_S, wrap);
         gl.SamplerParameteri(s, GL_TEXTURE_WRAP_T, wrap);
     }
+    // Screen furniture reads its pictures as stored when the driver can skip the decoding.
+    while (gl.GetError() != GL_NO_ERROR) {
+    }
+    gl.SamplerParameteri(clampSampler_, kTextureSrgbDecode, kSkipDecode);
+    skipDecode_ = gl.GetError() == GL_NO_ERROR;
     int maxSamples = 0;
     gl.GetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples_ = std::min(maxSamples, 4);
@@ -358,6 +381,7 @@ void GlRenderer::DrawQuads(const std::vector<QuadVertex>& vertices, const Textur
     gl.UniformMatrix4fv(gl.GetUniformLocation(quadProgram_, "uMvp"), 1, GL_FALSE,
                         glm::value_ptr(transform));
     gl.Uniform1i(gl.GetUniformLocation(quadProgram_, "uTex"), 0);
+    gl.Uniform1i(gl.GetUniformLocation(quadProgram_, "uReencode"), skipDecode_ ? 0 : 1);
     Bind(texture, false);
     gl.BindVertexArray(quadVao_);
     gl.BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
@@ -391,13 +415,16 @@ void GlRenderer::DrawItem(const engine::DrawItem& item, const Mat4& viewProjecti
     if (!item.mesh || item.mesh->indices.empty())
         return;
     const DrawMaterial& m = item.material;
-    gl.UseProgram(meshProgram_);
-    auto at = [&](const char* name) { return gl.GetUniformLocation(meshProgram_, name); };
+    const unsigned program = m.alpha == SurfaceAlpha::Mask ? cutOutProgram_ : meshProgram_;
+    gl.UseProgram(program);
+    auto at = [&](const char* name) { return gl.GetUniformLocation(program, name); };
     gl.UniformMatrix4fv(at("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     gl.UniformMatrix4fv(at("uModel"), 1, GL_FALSE, glm::value_ptr(item.localToWorld));
     gl.Uniform4f(at("uUvScaleOffset"), m.uvScale.x, m.uvScale.y, m.uvOffset.x, m.uvOffset.y);
-    gl.Uniform4f(at("uBaseColor"), m.baseColor.r, m.baseColor.g, m.baseColor.b, m.baseColor.a);
-    gl.Uniform3f(at("uEmissive"), m.emissive.x, m.emissive.y, m.emissive.z);
+    gl.Uniform4f(at("uBaseColor"), ToLinear(m.baseColor.r), ToLinear(m.baseColor.g),
+                 ToLinear(m.baseColor.b), m.baseColor.a);
+    gl.Uniform3f(at("uEmissive"), ToLinear(m.emissive.x), ToLinear(m.emissive.y),
+                 ToLinear(m.emissive.z));
     gl.Uniform3f(at("uEye"), eye.x, eye.y, eye.z);
     gl.Uniform1i(at("uLit"), m.lit ? 1 : 0);
     gl.Uniform1i(at("uAlphaMode"), static_cast<int>(m.alpha));

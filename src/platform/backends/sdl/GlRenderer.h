@@ -72,6 +72,8 @@ class GlRenderer {
     const gl::Functions& gl;
     const FramePacket* frame_ = nullptr;  // while drawing: where texts come from
     unsigned meshProgram_ = 0;
+    unsigned cutOutProgram_ = 0;
+    bool skipDecode_ = false;
     unsigned quadProgram_ = 0;
     unsigned quadVao_ = 0;
     unsigned quadVbo_ = 0;
