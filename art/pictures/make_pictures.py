@@ -85,7 +85,7 @@ def jobs():
 
     # Stroking and washing: the stroke bar and its mode icons.
     add("minigames/stroke/bar_bg.png", lambda: ui.bar_frame(360, 72, 64, "#F7A8C4"))
-    add("minigames/stroke/bar_fill.png", lambda: ui.bar_fill(280, 28, "#FFB3C8", CORAL_))
+    add("minigames/stroke/bar_fill.png", lambda: ui.bar_fill(280, 28, "#FFB3C8", "#EE6F57"))
     for mode, (color, draw) in ui.STROKE_ICONS.items():
         add(f"minigames/stroke/icon_{mode}.png", lambda c=color, d=draw: ui.icon_disc(64, c, d))
 
@@ -106,7 +106,7 @@ def jobs():
         add(f"minigames/disco/symbol_{i}.png", lambda i=i: ui.disco_symbol(96, i))
         add(f"minigames/disco/bar_icon_{i}.png", lambda i=i: ui.disco_symbol(48, i))
         add(f"minigames/disco/bar_fill_{i}.png",
-            lambda i=i: ui.bar_fill(32, 240, fills[i][0], fills[i][1], vertical=True))
+            lambda i=i: ui.bar_fill(28, 216, fills[i][0], fills[i][1], vertical=True))
     add("minigames/disco/bar_frame.png", lambda: ui.disco_bar_frame(64, 280))
     add("minigames/disco/clickzone.png", lambda: ui.disco_clickzone(160, 100))
 
@@ -137,8 +137,6 @@ def jobs():
     add("overlay/start_cover.png", lambda: scenes.start_cover(2048, scenes.logo(1024, 384)))
     return out
 
-
-CORAL_ = "#EE6F57"
 
 
 def main():

@@ -3,8 +3,8 @@ disc. Designed on a 100 x 100 unit square, light from the upper left."""
 
 import math
 
-from .paint import (BERRY, BUTTER, COCOA, CORAL, CREAM, GOLD, INK, LAVENDER, MINT, PEACH, PINE,
-                    SKY, WHITE, Pic, intersect, shade, subtract, union)
+from .paint import (BERRY, BUTTER, CORAL, GOLD, INK, LAVENDER, MINT, PEACH, PINE, SKY, WHITE, Pic,
+                    shade, subtract, union)
 
 LINE = 3.2  # outline width in units
 

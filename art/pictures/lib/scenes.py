@@ -7,8 +7,8 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
 from . import symbols as sym
-from .paint import (BERRY, BUTTER, COCOA, CORAL, CREAM, GOLD, INK, LAVENDER, MINT, PEACH, SKY,
-                    WHITE, Pic, shade, subtract, union)
+from .paint import (BUTTER, CORAL, GOLD, INK, LAVENDER, MINT, PEACH, SKY, WHITE, Pic, shade,
+                    subtract, union)
 
 LINE = 1.1  # outline width in units of a 100-unit picture
 
@@ -494,7 +494,7 @@ def help_icon_hold(size):
     p = Pic(size, size)
     d = p.circle(50, 50, 46)
     p.outlined(d, shade(MINT, -0.55), WHITE, 3)
-    for i, (x, y) in enumerate(((18, 78), (28, 68), (22, 56))):
+    for x, y in ((18, 78), (28, 68), (22, 56)):
         sym.paw(p, x, y, 0.22, shade(MINT, 0.25))
     tap_rings(p, 56, 34, 2.2, BUTTER, 3)
     hand(p, 56, 34, 1.9, 8, line=2.4)

@@ -3,8 +3,7 @@ Each draws centred on (cx, cy) at scale s (1 = about 60 units wide) in design un
 
 import math
 
-from .paint import (BUTTER, COCOA, CORAL, INK, LAVENDER, MINT, SKY, WHITE, shade, subtract,
-                    union)
+from .paint import BUTTER, COCOA, CORAL, INK, LAVENDER, SKY, WHITE, shade, subtract, union
 
 
 def fill(p, d, color, line=None, width=0.0):
@@ -207,10 +206,6 @@ def ball(p, cx, cy, s, color, line=INK, w=2.5):
     p.inside(d, lambda: p.paint(p.star(cx + 2 * s, cy + 6 * s, 8 * s, 3.8 * s, 5,
                                        round_by=1.2 * s), BUTTER))
     p.paint(p.ellipse(cx - 9 * s, cy - 9 * s, 4 * s, 2.5 * s, -35), WHITE, 0.6)
-
-
-def food_bowl_bone(p, cx, cy, s, color, line=INK, w=2.5):
-    bowl(p, cx, cy + 6 * s, s, color, line, w)
 
 
 def towel(p, cx, cy, s, color, line=INK, w=2.5):

@@ -3,8 +3,8 @@
 import math
 
 from . import symbols as sym
-from .paint import (BERRY, BUTTER, COCOA, CORAL, CREAM, GOLD, INK, LAVENDER, MINT, PEACH, SKY,
-                    WHITE, Pic, shade, subtract, union)
+from .paint import (BUTTER, COCOA, CORAL, CREAM, GOLD, INK, LAVENDER, MINT, PEACH, SKY, WHITE, Pic,
+                    shade, subtract, union)
 
 # -- buttons --------------------------------------------------------------------------------------
 
@@ -38,13 +38,6 @@ def pill(p, x0, y0, x1, y1, color, ring=WHITE, ring_w=4.0, shadow=True):
     p.paint(d - ring_w, ring)
     p.paint(d, p.vgrad(y0, y1, shade(color, -0.2), shade(color, 0.08)))
     return d
-
-
-def white_icon(draw):
-    """An icon drawn in warm white with a soft dark edge, for coloured buttons."""
-    def icon(p, cx, cy, k):
-        draw(p, cx, cy, k)
-    return icon
 
 
 BUTTONS = {
@@ -132,7 +125,6 @@ def xp_star(size):
     d = p.star(50, 53, 46, 24, 5, round_by=6)
     p.shadow(d, 0, 2, 2, 0.3)
     p.outlined(d, p.vgrad(8, 96, "#FFC24A", "#F08A2C"), WHITE, 4)
-    p.paint(p.star(50, 53, 46, 24, 5, round_by=6) + 0.0, "#F08A2C", 0.0)
     p.paint(p.ellipse(36, 34, 7, 4, -35), WHITE, 0.6)
     return p.image()
 
