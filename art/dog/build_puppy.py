@@ -208,8 +208,8 @@ def main():
     fur = [puppy["body"], puppy["jaw"]] + list(puppy["ears"].values())
     fur_patterns.unwrap(fur)
     maps = fur_patterns.bake_maps(puppy)
-    for breed in BREEDS:
-        fur_patterns.write_texture(breed, maps, os.path.join(TEXTURE_DIR, breed + ".png"))
+    for breed, ears in BREEDS.items():
+        fur_patterns.write_texture(breed, ears, maps, os.path.join(TEXTURE_DIR, breed + ".png"))
     fur_patterns.use_texture(puppy["mats"]["dog_skin"], os.path.join(TEXTURE_DIR, DEFAULT_BREED + ".png"))
     clips = make_actions(puppy["armature"])
     export_glb(puppy["armature"])

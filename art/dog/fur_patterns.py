@@ -297,11 +297,16 @@ def dilate(rgb, covered, steps=16):
     return rgb
 
 
-def write_texture(breed, maps, path):
+def write_texture(breed, ears, maps, path):
+    """The breed's fur. The ear meshes of the other breeds get alpha 0 in it: the fur material
+    cuts away what is transparent, so swapping the picture also swaps the ears."""
     rgb = paint(breed, maps)
-    rgb = dilate(rgb, maps["covered"])
-    rgba = np.concatenate([rgb, np.ones(rgb.shape[:2] + (1,), dtype=np.float32)], axis=-1)
-    img = bpy.data.images.new("tex_" + breed, SIZE, SIZE, alpha=False)
+    part = maps["part"]
+    hidden = (part >= 3) & (part != PART_IDS[ears])
+    alpha = np.where(hidden, 0.0, 1.0).astype(np.float32)
+    rgba = dilate(np.concatenate([rgb, alpha[..., None]], axis=-1), maps["covered"])
+    rgba[..., 3] = np.where(rgba[..., 3] > 0.5, 1.0, 0.0)
+    img = bpy.data.images.new("tex_" + breed, SIZE, SIZE, alpha=True)
     img.pixels.foreach_set(rgba.astype(np.float32).ravel())
     img.filepath_raw = path
     img.file_format = "PNG"
@@ -319,4 +324,8 @@ def use_texture(mat, path):
     tex.image = img
     tex.interpolation = "Linear"
     nt.links.new(tex.outputs["Color"], bsdf.inputs["Base Color"])
+    nt.links.new(tex.outputs["Alpha"], bsdf.inputs["Alpha"])
+    mat.blend_method = "CLIP"
+    mat.alpha_threshold = 0.5
+    mat.shadow_method = "CLIP"
     return tex
