@@ -1,4 +1,5 @@
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/OggReader.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,14 @@ TEST_F(OggClip, DecodesToTheToneThatWasEncoded) {
     }
     EXPECT_NEAR(peak, 0.5f, 0.05f);
     EXPECT_NEAR(crossings, 440, 20);  // two a period, 220 periods
+}
+
+TEST_F(OggClip, AClipLongerThanTheLimitIsRefused) {
+    std::string error;
+    EXPECT_TRUE(engine::ReadOggVorbis(bytes, error, 1.0)) << error;
+    EXPECT_FALSE(engine::ReadOggVorbis(bytes, error, 0.4));
+    EXPECT_EQ(error, "longer than 0.4 seconds");
+    EXPECT_EQ(engine::kMaxOggSeconds, 600) << "ten minutes for the game's clips";
 }
 
 TEST_F(OggClip, ADamagedPageIsRejected) {

@@ -60,7 +60,7 @@ TEST(AnimationCurve, FewKeysAndEditing) {
     EXPECT_EQ(curve.AddKey(1, 7), 1);  // same time: replaced
     EXPECT_EQ(curve.length(), 2);
     EXPECT_EQ(curve.duration(), 1);
-    EXPECT_TRUE(std::isfinite(curve.Evaluate(std::nanf(""))));
+    EXPECT_EQ(curve.Evaluate(std::nanf("")), 1) << "a time that is no number gives the first key";
 }
 
 TEST(PerlinNoise, IsDeterministicSmoothAndInRange) {

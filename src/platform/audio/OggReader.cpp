@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 
 namespace engine {
 
@@ -53,11 +54,10 @@ class VorbisFile {
     bool open = false;
 };
 
-constexpr double kMaxSeconds = 600;
-
 }  // namespace
 
-std::optional<DecodedAudio> ReadOggVorbis(std::string_view bytes, std::string& error) {
+std::optional<DecodedAudio> ReadOggVorbis(std::string_view bytes, std::string& error,
+                                          double maxSeconds) {
     MemoryStream stream{bytes};
     ov_callbacks callbacks{Read, Seek, nullptr, Tell};
     VorbisFile vf;
@@ -78,7 +78,7 @@ std::optional<DecodedAudio> ReadOggVorbis(std::string_view bytes, std::string& e
     DecodedAudio out;
     out.frequency = static_cast<int>(info->rate);
     out.channels = info->channels;
-    const std::size_t maxFrames = static_cast<std::size_t>(kMaxSeconds * info->rate);
+    const std::size_t maxFrames = static_cast<std::size_t>(maxSeconds * info->rate);
     std::size_t frames = 0;
     int section = 0;
     for (;;) {
@@ -97,7 +97,9 @@ std::optional<DecodedAudio> ReadOggVorbis(std::string_view bytes, std::string& e
         }
         frames += static_cast<std::size_t>(n);
         if (frames > maxFrames) {
-            error = "longer than ten minutes";
+            std::ostringstream limit;
+            limit << "longer than " << maxSeconds << " seconds";
+            error = limit.str();
             return std::nullopt;
         }
         for (long i = 0; i < n; ++i)
