@@ -16,6 +16,7 @@
 #include "platform/World.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/model/ModelComponents.h"
 #include "platform/render/Collider.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshRenderer.h"
@@ -37,6 +38,7 @@ class DogAssetsTest : public ::testing::Test {
         r.Register<engine::Projector>();
         r.Register<engine::MaterialList>();
         r.Register<engine::AudioSource>();
+        engine::RegisterModelComponents(r);
     }
     testing_support::TestEngine t;
 };
