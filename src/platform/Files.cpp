@@ -15,6 +15,20 @@ namespace engine {
 
 namespace files {
 
+namespace {
+// "before 'path' after", built by appending: g++ 12 warns falsely (-Wrestrict) about
+// `"literal" + std::string` once optimised.
+std::string Quoted(std::string_view before, const std::filesystem::path& path,
+                   std::string_view after = {}) {
+    std::string text(before);
+    text += '\'';
+    text += path.string();
+    text += '\'';
+    text += after;
+    return text;
+}
+}  // namespace
+
 bool Exists(const std::filesystem::path& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
@@ -25,26 +39,25 @@ ReadResult ReadAll(const std::filesystem::path& path, std::size_t maxBytes) {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (ec || !std::filesystem::exists(status)) {
-        r.error = "cannot open '" + path.string() + "' (no such file)";
+        r.error = Quoted("cannot open ", path, " (no such file)");
         return r;
     }
     if (std::filesystem::is_directory(status)) {
-        r.error = "'" + path.string() + "' is a folder";
+        r.error = Quoted("", path, " is a folder");
         return r;
     }
     if (!std::filesystem::is_regular_file(status)) {
-        r.error = "'" + path.string() + "' is not a regular file";
+        r.error = Quoted("", path, " is not a regular file");
         return r;
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        r.error = "cannot open '" + path.string() + "'";
+        r.error = Quoted("cannot open ", path);
         return r;
     }
     const auto size = std::filesystem::file_size(path, ec);
     if (!ec && size > maxBytes) {
-        r.error =
-            "'" + path.string() + "' is larger than " + std::to_string(maxBytes >> 20) + " MiB";
+        r.error = Quoted("", path, " is larger than " + std::to_string(maxBytes >> 20) + " MiB");
         return r;
     }
     // Read in pieces up to the limit: the size may change while the file is read.
@@ -57,13 +70,13 @@ ReadResult ReadAll(const std::filesystem::path& path, std::size_t maxBytes) {
         const auto got = static_cast<std::size_t>(in.gcount());
         if (data.size() + got > maxBytes) {
             r.error =
-                "'" + path.string() + "' is larger than " + std::to_string(maxBytes >> 20) + " MiB";
+                Quoted("", path, " is larger than " + std::to_string(maxBytes >> 20) + " MiB");
             return r;
         }
         data.append(buffer, got);
     }
     if (in.bad()) {
-        r.error = "error while reading '" + path.string() + "'";
+        r.error = Quoted("error while reading ", path);
         return r;
     }
     r.data = std::move(data);
@@ -114,23 +127,26 @@ bool AtomicReplace(const std::filesystem::path& path, std::span<const std::byte>
                    std::string* error) {
     static std::atomic<unsigned> counter{0};
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const std::filesystem::path temp =
-        folder / ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()) + "_" +
-                  std::to_string(counter++));
+    std::string tempName = ".";
+    tempName += path.filename().string();
+    tempName += ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+    const std::filesystem::path temp = folder / tempName;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        return Fail(error, "cannot create '" + temp.string() + "': " + std::strerror(errno));
+        return Fail(error,
+                    Quoted("cannot create ", temp, std::string(": ") + std::strerror(errno)));
     const bool written = WriteFully(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     const int savedErrno = errno;
     ::close(fd);
     if (!written) {
         ::unlink(temp.c_str());
-        return Fail(error, "cannot write '" + temp.string() + "': " + std::strerror(savedErrno));
+        return Fail(error,
+                    Quoted("cannot write ", temp, std::string(": ") + std::strerror(savedErrno)));
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         const int e = errno;
         ::unlink(temp.c_str());
-        return Fail(error, "cannot replace '" + path.string() + "': " + std::strerror(e));
+        return Fail(error, Quoted("cannot replace ", path, std::string(": ") + std::strerror(e)));
     }
     // Make the rename itself durable.
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -166,7 +182,7 @@ ReadResult ReadUtf16Text(const std::filesystem::path& path) {
     if (!decoded) {
         r.ok = false;
         r.data.clear();
-        r.error = "'" + path.string() + "' is not valid UTF-16LE text";
+        r.error = Quoted("", path, " is not valid UTF-16LE text");
         return r;
     }
     r.data = std::move(*decoded);

@@ -147,6 +147,17 @@ TEST_F(AudioSystemTest, PausesHoldThePlayPosition) {
     source.SetTime(4.0f);
     Frames(1);
     EXPECT_NEAR(source.time(), 4.1f, 1e-4f);
+
+    // Pausing the application holds every voice, those that ignore the listener's pause too.
+    t.engine().SendApplicationEvent(engine::AppEvent::Pause);
+    Frames(3);
+    EXPECT_NEAR(source.time(), 4.1f, 1e-4f);
+    EXPECT_NEAR(other.time(), 0.7f, 1e-4f);
+    EXPECT_TRUE(Voice("menu")->held);
+    t.engine().SendApplicationEvent(engine::AppEvent::Resume);
+    Frames(1);
+    EXPECT_NEAR(source.time(), 4.2f, 1e-4f);
+    EXPECT_FALSE(Voice("menu")->held);
 }
 
 TEST_F(AudioSystemTest, GainFollowsMixerGroupsListenerVolumeAndDistance) {

@@ -24,6 +24,9 @@ struct Voice {
     bool oneShot = false;
     bool loop = false;
     bool paused = false;
+    // Standing still this frame: paused itself, held by the listener's pause (unless its source
+    // ignores that), or the whole application is paused.
+    bool held = false;
     double time = 0;        // seconds into the clip
     float volumeScale = 1;  // a one-shot's own scale; 1 for the main clip
     float volume = 1;       // the source's volume times volumeScale
@@ -44,6 +47,7 @@ struct ListenerState {
     Vec3 position{0, 0, 0};
     Quat rotation{1, 0, 0, 0};
     bool paused = false;
+    bool applicationPaused = false;  // every voice stands still
     float volume = 1;
 };
 

@@ -196,6 +196,7 @@ void AudioSystem::Advance(float seconds) {
     if (!std::isfinite(seconds) || seconds < 0)
         seconds = 0;
     RefreshListener();
+    listener_.applicationPaused = engine_->paused();
     std::vector<VoiceId> ended;
     for (Voice& v : voices_) {
         AudioSource* s = v.source.get();
@@ -204,8 +205,9 @@ void AudioSystem::Advance(float seconds) {
             continue;
         }
         Refresh(v);
-        bool held = v.paused || (listener_.paused && !s->ignoreListenerPause);
-        if (held)
+        v.held = listener_.applicationPaused || v.paused ||
+                 (listener_.paused && !s->ignoreListenerPause);
+        if (v.held)
             continue;
         const double length = v.clip->length();
         v.time += double(seconds) * v.pitch;

@@ -169,13 +169,13 @@ void OpenAlOutput::Update(std::span<const Voice> voices, const ListenerState& li
         Apply(it->second, voice, listener);
         ALint state = 0;
         alGetSourcei(it->second, AL_SOURCE_STATE, &state);
-        const bool wantPaused = voice.paused || listener.paused;
+        const bool wantPaused = voice.held;
         if (wantPaused && state == AL_PLAYING)
             alSourcePause(it->second);
         else if (!wantPaused && state == AL_PAUSED)
             alSourcePlay(it->second);
     }
-    paused_ = listener.paused;
+    paused_ = listener.paused || listener.applicationPaused;
 }
 
 }  // namespace engine
