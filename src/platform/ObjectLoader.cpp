@@ -5,6 +5,8 @@
 #include <set>
 
 #include "platform/ComponentRegistry.h"
+#include "platform/DataAssets.h"
+#include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/JsonFieldReader.h"
 #include "platform/Log.h"
@@ -52,6 +54,7 @@ bool ToInt(const Json& j, int& out) {
 struct ObjectLoader::Impl {
     World& world;
     const ComponentRegistry& registry;
+    DataAssets* dataAssets = nullptr;  // for the load running now
     std::map<std::string, std::shared_ptr<const Json>, std::less<>> cache;
     std::set<std::string, std::less<>> reportedBroken;
     int depth = 0;
@@ -93,6 +96,7 @@ struct ObjectLoader::Impl {
         fields.rotation = o.transform().localRotation();
         fields.scale = o.transform().localScale();
         Reader reader(ctx, t, path);
+        reader.SetDataAssets(dataAssets);
         fields.Fields(reader);
         reader.ReportUnknown({});
         o.transform().SetLocalPosition(fields.position);
@@ -193,6 +197,7 @@ struct ObjectLoader::Impl {
             return;
         }
         Reader reader(ctx, j, path);
+        reader.SetDataAssets(dataAssets);
         c->VisitFields(reader);
         reader.ReportUnknown({"type", "enabled"});
         bool enabled = true;
@@ -266,6 +271,13 @@ ObjectLoader::ObjectLoader(World& world, const ComponentRegistry& registry,
 
 ObjectLoader::~ObjectLoader() = default;
 
+DataAssets* ObjectLoader::CurrentDataAssets() {
+    if (dataAssets_)
+        return dataAssets_;
+    Engine* engine = Engine::TryCurrent();
+    return engine && &engine->loader() == this ? &engine->Service<DataAssets>() : nullptr;
+}
+
 void ObjectLoader::ClearCache() {
     impl_->cache.clear();
 }
@@ -276,6 +288,7 @@ bool ObjectLoader::TemplateExists(std::string_view templatePath) {
 }
 
 SceneObject* ObjectLoader::Instantiate(std::string_view templatePath, SceneObject* parent) {
+    impl_->dataAssets = CurrentDataAssets();
     World::ConstructionScope scope(impl_->world);
     LoadContext ctx(std::string(templatePath), dataDir_);
     SceneObject* o = impl_->InstantiateFile(dataDir_, templatePath, parent, ctx, "");
@@ -286,6 +299,7 @@ SceneObject* ObjectLoader::Instantiate(std::string_view templatePath, SceneObjec
 
 SceneObject* ObjectLoader::Instantiate(std::string_view templatePath, Vec3 position, Quat rotation,
                                        SceneObject* parent) {
+    impl_->dataAssets = CurrentDataAssets();
     World::ConstructionScope scope(impl_->world);
     LoadContext ctx(std::string(templatePath), dataDir_);
     SceneObject* o = impl_->InstantiateFile(dataDir_, templatePath, parent, ctx, "");
@@ -305,6 +319,7 @@ SceneObject* ObjectLoader::InstantiateText(std::string_view json, std::string_vi
         Log::Error(std::string(label) + ": /: " + error);
         return nullptr;
     }
+    impl_->dataAssets = CurrentDataAssets();
     World::ConstructionScope scope(impl_->world);
     LoadContext ctx(std::string(label), dataDir_);
     SceneObject* o = impl_->Build(ctx, dataDir_, *parsed, "", parent);
@@ -325,6 +340,7 @@ std::optional<std::vector<SceneObject*>> ObjectLoader::LoadScene(std::string_vie
         Log::Error(std::string(scenePath) + ": /: " + error);
         return std::nullopt;
     }
+    impl_->dataAssets = CurrentDataAssets();
     LoadContext ctx(std::string(scenePath), dataDir_);
     const Json* objects = nullptr;
     if (json->is_object()) {

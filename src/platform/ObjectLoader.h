@@ -13,6 +13,7 @@
 namespace engine {
 
 class ComponentRegistry;
+class DataAssets;
 class World;
 
 // Builds scene objects from the JSON of scene and template files (paths relative to the data
@@ -37,6 +38,10 @@ class ObjectLoader {
     // file itself cannot be read or parsed.
     std::optional<std::vector<SceneObject*>> LoadScene(std::string_view scenePath);
 
+    // Where the data asset references of components are resolved. Unset: the data assets of the
+    // engine that owns this loader.
+    void SetDataAssets(DataAssets* assets) { dataAssets_ = assets; }
+
     // A template file can be read and parsed.
     bool TemplateExists(std::string_view templatePath);
     const std::filesystem::path& dataDir() const { return dataDir_; }
@@ -44,8 +49,11 @@ class ObjectLoader {
 
   private:
     struct Impl;
+    DataAssets* CurrentDataAssets();
+
     std::unique_ptr<Impl> impl_;
     std::filesystem::path dataDir_;
+    DataAssets* dataAssets_ = nullptr;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,6 +15,8 @@
 namespace engine {
 
 class SceneObject;
+class DataAsset;
+class DataAssets;
 
 // A file below the data folder ("textures/hud/bell.png"), checked when the data is loaded.
 struct AssetPath {
@@ -36,6 +39,32 @@ struct ObjectRef {
     Handle<SceneObject> target;
     SceneObject* get() const { return target.get(); }
     explicit operator bool() const { return target.get() != nullptr; }
+};
+
+// A shared data asset (a sound config, a limit, a text asset, ...) named by its file below the
+// data folder ("data/sounds/bark.json"). Reading a scene or template resolves it through the
+// engine's DataAssets: every reference to the same file shares one object. Use AssetRef<T>.
+class AssetRefBase {
+  public:
+    AssetPath path;
+
+    bool empty() const { return path.empty(); }
+    // The asset's type name that the reference asks for ("SoundConfig").
+    std::string_view expectedType() const { return expected_; }
+    // Whether `asset` is of the kind this reference holds.
+    bool Accepts(const DataAsset& asset) const { return accepts_(asset); }
+    // Points at `asset` (null clears); false, and nothing changes, when it is of another kind.
+    bool Assign(std::shared_ptr<DataAsset> asset);
+    const std::shared_ptr<DataAsset>& asset() const { return asset_; }
+
+  protected:
+    AssetRefBase(std::string_view expected, bool (*accepts)(const DataAsset&))
+        : expected_(expected), accepts_(accepts) {}
+
+  private:
+    std::string_view expected_;
+    bool (*accepts_)(const DataAsset&);
+    std::shared_ptr<DataAsset> asset_;
 };
 
 // Names for an enumeration authored as text. Specialise with a static array `names` whose index
@@ -85,6 +114,9 @@ class FieldVisitor {
     virtual void Visit(std::string_view name, AssetPath& value) = 0;
     virtual void Visit(std::string_view name, TemplateRef& value) = 0;
     virtual void Visit(std::string_view name, ObjectRef& value) = 0;
+    // Reads the path as an AssetPath and resolves it through the data assets set with
+    // SetDataAssets; what fails is reported with Fail under the field's name.
+    virtual void Visit(std::string_view name, AssetRefBase& value);
     // An enumeration authored by name; `names[i]` is the name of value i.
     virtual void VisitEnum(std::string_view name, int& value, const std::string_view* names,
                            std::size_t count) = 0;
@@ -132,7 +164,14 @@ class FieldVisitor {
         Dispatch(name, value);
     }
 
+    // Where data asset references are resolved (null: they are read but left unresolved, and
+    // a reference that names a file is reported).
+    void SetDataAssets(DataAssets* assets) { dataAssets_ = assets; }
+    DataAssets* dataAssets() const { return dataAssets_; }
+
   private:
+    DataAssets* dataAssets_ = nullptr;
+
     template <class T>
     void Dispatch(std::string_view name, T& value) {
         if constexpr (NamedEnum<T>) {
@@ -172,6 +211,8 @@ class FieldVisitor {
                 }
                 EndMap();
             }
+        } else if constexpr (std::is_base_of_v<AssetRefBase, T>) {
+            Visit(name, static_cast<AssetRefBase&>(value));
         } else if constexpr (ObjectRefWrapper<T>) {
             Visit(name, value.object);
         } else {
