@@ -4,6 +4,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/Strings.h"
+
 namespace engine {
 
 std::string NormalizeAssetPath(std::string_view assetPath) {
@@ -26,7 +28,7 @@ Result<std::filesystem::path> ResolveDataPath(const std::filesystem::path& dataD
                                               std::string_view relative) {
     const std::string key = NormalizeAssetPath(relative);
     if (key.empty())
-        return Error{"'" + std::string(relative) + "' is not a file below the data folder"};
+        return Error{Concat({"'", relative, "' is not a file below the data folder"})};
     std::filesystem::path full = dataDir / key;
     // A link inside the data folder may still point out of it.
     std::error_code ec;
@@ -37,7 +39,7 @@ Result<std::filesystem::path> ResolveDataPath(const std::filesystem::path& dataD
             std::mismatch(root.begin(), root.end(), real.begin(), real.end());
         (void)realIt;
         if (rootEnd != root.end() && !(rootEnd->empty() && std::next(rootEnd) == root.end()))
-            return Error{"'" + std::string(relative) + "' leads out of the data folder"};
+            return Error{Concat({"'", relative, "' leads out of the data folder"})};
     }
     return full;
 }

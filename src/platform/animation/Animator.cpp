@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
+#include "platform/Strings.h"
 #include "platform/animation/AnimatorControllerCache.h"
 #include "platform/animation/ClipPlayback.h"
 
@@ -103,7 +104,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
 }
 
 void Animator::Play(std::int32_t stateHash, int layer, float normalizedTime) {
-    Enqueue("#" + std::to_string(stateHash), stateHash, layer, 0, normalizedTime);
+    Enqueue(Concat({"#", std::to_string(stateHash)}), stateHash, layer, 0, normalizedTime);
 }
 
 void Animator::CrossFade(std::string_view state, float seconds, int layer, float normalizedTime) {
@@ -111,7 +112,7 @@ void Animator::CrossFade(std::string_view state, float seconds, int layer, float
 }
 
 void Animator::CrossFade(std::int32_t stateHash, float seconds, int layer, float normalizedTime) {
-    Enqueue("#" + std::to_string(stateHash), stateHash, layer, seconds, normalizedTime);
+    Enqueue(Concat({"#", std::to_string(stateHash)}), stateHash, layer, seconds, normalizedTime);
 }
 
 void Animator::Enqueue(std::string_view label, std::int32_t stateHash, int layer, float seconds,

@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Strings.h"
 #include "platform/Trace.h"
 #include "platform/device/PicturesFolder.h"
 #include "platform/web/WebRequest.h"
@@ -63,7 +64,7 @@ bool DeviceServices::CopyFile(const std::filesystem::path& from, const std::file
     std::error_code ec;
     if (std::filesystem::exists(to, ec)) {
         if (error)
-            *error = "'" + to.string() + "' exists already";
+            *error = Concat({"'", to.string(), "' exists already"});
         return false;
     }
     if (!std::filesystem::is_directory(to.parent_path().empty() ? "." : to.parent_path(), ec)) {

@@ -9,6 +9,7 @@
 
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Strings.h"
 
 namespace engine {
 
@@ -58,7 +59,7 @@ std::shared_ptr<Font> Font::Open(const std::filesystem::path& file, int pixelSiz
     auto handle = std::make_unique<Handle>();
     handle->font = TTF_OpenFont(file.string().c_str(), pixelSize);
     if (!handle->font)
-        return fail("'" + file.string() + "' is not a readable font: " + TTF_GetError());
+        return fail(Concat({"'", file.string(), "' is not a readable font: ", TTF_GetError()}));
     return std::shared_ptr<Font>(new Font(file, pixelSize, std::move(handle)));
 }
 
