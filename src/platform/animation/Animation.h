@@ -11,6 +11,7 @@
 #include "platform/Handle.h"
 #include "platform/Reflection.h"
 #include "platform/animation/AnimationClip.h"
+#include "platform/animation/ClipPlayback.h"
 
 namespace engine {
 
@@ -119,7 +120,7 @@ class Animation : public Component {
 
     std::vector<std::unique_ptr<AnimationState>> states_;
     std::string defaultClip_;
-    std::unordered_map<std::string, Handle<SceneObject>> targets_;
+    clip_playback::PoseTargets targets_;
     std::set<std::string> unhandled_;
     std::uint64_t nextPlay_ = 1;
 };

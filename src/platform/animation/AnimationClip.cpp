@@ -53,17 +53,74 @@ struct KeyRecord {
     }
 };
 
+// A key of a property curve: one to four numbers.
+struct ValueKeyRecord {
+    float time = 0;
+    std::vector<float> value;
+    void Fields(FieldVisitor& v) {
+        v.Require("time");
+        v("time", time);
+        CheckRange(v, "time", time);
+        v.Require("value");
+        v("value", value);
+        if (value.empty() || value.size() > 4)
+            v.Fail("value", "expected an array of 1 to 4 numbers");
+        for (float f : value)
+            CheckRange(v, "value", f);
+    }
+};
+
+// A transform curve ("property": "position", "rotation" or "scale"), the object's active flag
+// ("property": "active"), or a component's field ("component" and "field").
 struct CurveRecord {
+    static constexpr std::string_view kTransformNames[] = {"position", "rotation", "scale"};
+
     std::string path;
-    AnimatedProperty property = AnimatedProperty::Position;
-    std::vector<KeyRecord> keys;
+    std::string property;
+    std::string component;
+    std::string field;
+    std::vector<KeyRecord> keys;            // of a transform curve
+    std::vector<ValueKeyRecord> valueKeys;  // of the others
+    std::optional<AnimatedProperty> transform;
+
     void Fields(FieldVisitor& v) {
         v("path", path);
-        v.Require("property");
-        v("property", property);
-        v("keys", keys);
-        if (keys.empty())
+        const bool ofField = v.Has("component") || v.Has("field");
+        if (ofField) {
+            v("component", component);
+            v("field", field);
+            if (component.empty())
+                v.Fail("component", "must name a component type");
+            if (field.empty())
+                v.Fail("field", "must name a field of the component");
+            if (v.Has("property"))
+                v.Fail("property", "a curve of a component field has no property");
+        } else {
+            v.Require("property");
+            v("property", property);
+            for (std::size_t i = 0; i < std::size(kTransformNames); ++i)
+                if (property == kTransformNames[i])
+                    transform = static_cast<AnimatedProperty>(i);
+            if (!transform && property == PropertyCurve::kActiveFlag)
+                field = property;
+            else if (!transform && !property.empty())
+                v.Fail("property", "unknown value '" + property + "'");
+        }
+        if (transform) {
+            v("keys", keys);
+            if (keys.empty())
+                v.Fail("keys", "must be a non-empty array");
+            return;
+        }
+        v("keys", valueKeys);
+        if (valueKeys.empty())
             v.Fail("keys", "must be a non-empty array");
+        for (std::size_t i = 1; i < valueKeys.size(); ++i)
+            if (valueKeys[i].value.size() != valueKeys[0].value.size())
+                v.Fail("keys/" + std::to_string(i) + "/value",
+                       "must have as many numbers as the first key");
+        if (!ofField && !valueKeys.empty() && valueKeys[0].value.size() != 1)
+            v.Fail("keys/0/value", "the active flag takes one number, 0 or 1");
     }
 };
 
@@ -120,6 +177,26 @@ Vec3 TransformCurve::SampleVector(float time) const {
     return glm::mix(vectorKeys[i - 1].value, vectorKeys[i].value, f);
 }
 
+std::array<float, 4> PropertyCurve::Sample(float time) const {
+    if (keys.empty())
+        return {};
+    auto [i, f] = Bracket(keys, time);
+    if (f >= 1.0f || i == 0)
+        return keys[i].value;
+    std::array<float, 4> out{};
+    for (std::size_t c = 0; c < out.size(); ++c)
+        out[c] = keys[i - 1].value[c] + (keys[i].value[c] - keys[i - 1].value[c]) * f;
+    return out;
+}
+
+std::array<float, 4> PropertyCurve::SampleStep(float time) const {
+    if (keys.empty())
+        return {};
+    auto after = std::upper_bound(keys.begin(), keys.end(), time,
+                                  [](float t, const ValueKey& k) { return t < k.time; });
+    return after == keys.begin() ? keys.front().value : std::prev(after)->value;
+}
+
 Quat TransformCurve::SampleRotation(float time) const {
     if (rotationKeys.empty())
         return Quat(1, 0, 0, 0);
@@ -137,9 +214,13 @@ Result<AnimationClip> AnimationClip::FromJson(std::string_view json, std::string
     if (auto read = ReadJsonRecord(json, label, record); !read)
         return read.error();
     AnimationClip clip(record.name, record.length, record.wrapMode);
-    for (const CurveRecord& curve : record.curves)
+    for (const CurveRecord& curve : record.curves) {
+        for (const ValueKeyRecord& key : curve.valueKeys)
+            clip.AddPropertyKey(curve.path, curve.component, curve.field, key.time, key.value);
+        if (!curve.transform)
+            continue;
         for (const KeyRecord& key : curve.keys)
-            switch (curve.property) {
+            switch (*curve.transform) {
                 case AnimatedProperty::Position:
                     clip.AddPositionKey(curve.path, key.time, key.value);
                     break;
@@ -150,6 +231,7 @@ Result<AnimationClip> AnimationClip::FromJson(std::string_view json, std::string
                     clip.AddRotationKey(curve.path, key.time, QuatFromEuler(key.value));
                     break;
             }
+    }
     for (EventRecord& event : record.events)
         clip.AddEvent(std::move(event.data));
     return clip;
@@ -176,6 +258,31 @@ void AnimationClip::AddScaleKey(std::string_view path, float time, Vec3 value) {
 void AnimationClip::AddRotationKey(std::string_view path, float time, Quat value) {
     InsertSorted(CurveFor(path, AnimatedProperty::Rotation).rotationKeys,
                  QuatKey{time, glm::normalize(value)});
+}
+
+void AnimationClip::AddPropertyKey(std::string_view path, std::string_view component,
+                                   std::string_view field, float time,
+                                   std::span<const float> value) {
+    if (value.empty())
+        return;
+    auto curve = std::find_if(propertyCurves_.begin(), propertyCurves_.end(), [&](const auto& c) {
+        return c.path == path && c.component == component && c.field == field;
+    });
+    if (curve == propertyCurves_.end()) {
+        curve = propertyCurves_.insert(propertyCurves_.end(), PropertyCurve{});
+        curve->path = std::string(path);
+        curve->component = std::string(component);
+        curve->field = std::string(field);
+        curve->width = static_cast<int>(std::min<std::size_t>(value.size(), 4));
+    }
+    ValueKey key{time, {}};
+    std::copy_n(value.begin(), std::min<std::size_t>(value.size(), 4), key.value.begin());
+    InsertSorted(curve->keys, key);
+}
+
+void AnimationClip::AddActiveKey(std::string_view path, float time, bool active) {
+    const float value[] = {active ? 1.0f : 0.0f};
+    AddPropertyKey(path, {}, PropertyCurve::kActiveFlag, time, value);
 }
 
 void AnimationClip::AddEvent(AnimationEventData event) {

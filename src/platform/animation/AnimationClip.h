@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +58,31 @@ struct TransformCurve {
     Quat SampleRotation(float time) const;
 };
 
+struct ValueKey {
+    float time = 0;
+    std::array<float, 4> value{};  // the first `width` numbers of the curve count
+};
+
+// Keys of a value other than a placement on the object at `path` below the animated object: an
+// authored field of one of its components (`component` the type name, `field` the field's name,
+// "settings/intensity" for a field of a record; "enabled" is the component's enabled flag), or,
+// with `component` empty and `field` "active", the object's active flag. Numbers are
+// interpolated linearly; flags, integers and named values take the last key at or before the
+// time (a flag is on from 0.5).
+struct PropertyCurve {
+    static constexpr std::string_view kActiveFlag = "active";
+
+    std::string path;
+    std::string component;
+    std::string field;
+    int width = 1;               // numbers per key, 1..4
+    std::vector<ValueKey> keys;  // sorted by time
+
+    bool isActiveFlag() const { return component.empty() && field == kActiveFlag; }
+    std::array<float, 4> Sample(float time) const;
+    std::array<float, 4> SampleStep(float time) const;
+};
+
 // The parameter an event carries; which one a receiver reads is part of its contract.
 struct AnimationEventData {
     float time = 0;
@@ -67,8 +94,8 @@ struct AnimationEventData {
     std::string objectReferenceParameter;
 };
 
-// A named, timed set of transform curves and events. Immutable once loaded; shared between the
-// players that use it.
+// A named, timed set of transform curves, property curves and events. Immutable once loaded; shared
+// between the players that use it.
 class AnimationClip {
   public:
     AnimationClip() = default;
@@ -82,6 +109,7 @@ class AnimationClip {
     float length() const { return length_; }
     WrapMode wrapMode() const { return wrapMode_; }
     const std::vector<TransformCurve>& curves() const { return curves_; }
+    const std::vector<PropertyCurve>& propertyCurves() const { return propertyCurves_; }
     // Sorted by time; events at the same time keep their authored order.
     const std::vector<AnimationEventData>& events() const { return events_; }
 
@@ -89,6 +117,11 @@ class AnimationClip {
     void AddPositionKey(std::string_view path, float time, Vec3 value);
     void AddScaleKey(std::string_view path, float time, Vec3 value);
     void AddRotationKey(std::string_view path, float time, Quat value);
+    // A key of a component field (see PropertyCurve); 1 to 4 numbers, as many as the curve's
+    // other keys.
+    void AddPropertyKey(std::string_view path, std::string_view component, std::string_view field,
+                        float time, std::span<const float> value);
+    void AddActiveKey(std::string_view path, float time, bool active);
     void AddEvent(AnimationEventData event);
     void SetName(std::string name) { name_ = std::move(name); }
 
@@ -99,6 +132,7 @@ class AnimationClip {
     float length_ = 0;
     WrapMode wrapMode_ = WrapMode::Once;
     std::vector<TransformCurve> curves_;
+    std::vector<PropertyCurve> propertyCurves_;
     std::vector<AnimationEventData> events_;
 };
 

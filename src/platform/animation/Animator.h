@@ -11,6 +11,7 @@
 #include "platform/Handle.h"
 #include "platform/Reflection.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/animation/ClipPlayback.h"
 
 namespace engine {
 
@@ -122,7 +123,7 @@ class Animator : public Component {
     std::vector<Layer> layers_;
     std::vector<bool> values_;  // parameter values, by the controller's order
     std::uint64_t nextPlay_ = 1;
-    std::unordered_map<std::string, Handle<SceneObject>> targets_;
+    clip_playback::PoseTargets targets_;
     std::set<std::string> unhandled_;
     mutable std::set<std::string> warned_;
 };

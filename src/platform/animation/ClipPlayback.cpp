@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/animation/AnimationEvent.h"
+#include "platform/animation/PropertyWriter.h"
 
 namespace engine::clip_playback {
 
@@ -89,24 +90,90 @@ void PoseBlend::Add(const AnimationClip& clip, float localTime, float weight) {
             it->vector += curve.SampleVector(localTime) * weight;
         }
     }
+    for (const PropertyCurve& curve : clip.propertyCurves()) {
+        auto it = std::find_if(properties_.begin(), properties_.end(), [&](const auto& p) {
+            return p.curve->path == curve.path && p.curve->component == curve.component &&
+                   p.curve->field == curve.field;
+        });
+        if (it == properties_.end()) {
+            properties_.push_back({&curve, &clip});
+            it = properties_.end() - 1;
+        }
+        it->weight += weight;
+        const std::array<float, 4> value = curve.Sample(localTime);
+        for (std::size_t i = 0; i < value.size(); ++i)
+            it->sum[i] += value[i] * weight;
+        if (weight > it->steppedWeight) {
+            it->stepped = curve.SampleStep(localTime);
+            it->steppedWeight = weight;
+            it->curve = &curve;
+        }
+    }
 }
 
-void PoseBlend::Apply(SceneObject& root,
-                      std::unordered_map<std::string, Handle<SceneObject>>& targets) {
+SceneObject* PoseTargets::Find(SceneObject& root, const std::string& path) {
+    if (path.empty())
+        return &root;
+    Handle<SceneObject>& cached = objects[path];
+    SceneObject* target = cached.get();
+    if (!target || !target->IsDescendantOf(root)) {
+        target = root.FindChild(path);
+        cached = target ? target->handle() : Handle<SceneObject>{};
+    }
+    return target;
+}
+
+void PoseBlend::ApplyProperty(SceneObject& root, const PropertyChannel& channel,
+                              PoseTargets& targets) {
+    const PropertyCurve& curve = *channel.curve;
+    SceneObject* target = targets.Find(root, curve.path);
+    if (!target)
+        return;
+    const bool on = channel.stepped[0] >= 0.5f;
+    if (curve.isActiveFlag()) {
+        target->SetActive(on);
+        return;
+    }
+    Component* component = nullptr;
+    for (const auto& c : target->components())
+        if (!c->destroyed() && c->TypeName() == curve.component) {
+            component = c.get();
+            break;
+        }
+    auto report = [&](const std::string& why) {
+        const std::string key =
+            channel.clip->name() + "|" + curve.path + "|" + curve.component + "|" + curve.field;
+        if (targets.reported.insert(key).second)
+            Log::Warning("clip '" + channel.clip->name() + "' cannot animate " + curve.component +
+                         "." + curve.field + " on '" + target->name() + "': " + why);
+    };
+    if (!component)
+        return report("the object has no " + curve.component);
+    if (curve.field == "enabled") {
+        component->SetEnabled(on);
+        return;
+    }
+    std::array<float, 4> blended{};
+    for (std::size_t i = 0; i < blended.size(); ++i)
+        blended[i] = channel.sum[i] / channel.weight;
+    PropertyWriter writer(curve.field, curve.width, blended, channel.stepped);
+    switch (writer.Write(*component)) {
+        case PropertyWriter::Outcome::Written:
+            break;
+        case PropertyWriter::Outcome::NoSuchField:
+            return report("it has no such field");
+        case PropertyWriter::Outcome::NotAnimatable:
+            return report("the field is not a number, a vector, a colour or a flag");
+        case PropertyWriter::Outcome::TooFewNumbers:
+            return report("the keys have too few numbers for the field");
+    }
+}
+
+void PoseBlend::Apply(SceneObject& root, PoseTargets& targets) {
     for (const Channel& c : channels_) {
         if (c.weight <= 0)
             continue;
-        SceneObject* target = nullptr;
-        if (c.path.empty()) {
-            target = &root;
-        } else {
-            Handle<SceneObject>& cached = targets[c.path];
-            target = cached.get();
-            if (!target || !target->IsDescendantOf(root)) {
-                target = root.FindChild(c.path);
-                cached = target ? target->handle() : Handle<SceneObject>{};
-            }
-        }
+        SceneObject* target = targets.Find(root, c.path);
         if (!target)
             continue;
         Transform& t = target->transform();
@@ -123,6 +190,9 @@ void PoseBlend::Apply(SceneObject& root,
                 break;
         }
     }
+    for (const PropertyChannel& p : properties_)
+        if (p.weight > 0)
+            ApplyProperty(root, p, targets);
 }
 
 void SortByReach(std::vector<PendingEvent>& events) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <set>
 #include <string>
 #include <string_view>
@@ -42,15 +43,37 @@ void CollectEvents(const AnimationClip& clip, WrapMode wrap, double from, double
                    bool includeStart, const void* owner, std::uint64_t play,
                    std::vector<PendingEvent>& out);
 
-// Weighted blend of the poses of several clips, applied to the objects below a root.
+// What a player keeps between frames for posing: the objects found below its root by path, and
+// the property curves already reported as unusable (each once).
+struct PoseTargets {
+    std::unordered_map<std::string, Handle<SceneObject>> objects;
+    std::set<std::string> reported;
+
+    // The object at `path` below `root` ("" is the root itself); null when there is none.
+    SceneObject* Find(SceneObject& root, const std::string& path);
+};
+
+// Weighted blend of the poses of several clips, applied to the objects below a root: placements,
+// active flags and component fields.
 class PoseBlend {
   public:
     void Add(const AnimationClip& clip, float localTime, float weight);
-    // Writes the blended local placements; `targets` caches the child lookups between frames.
-    void Apply(SceneObject& root, std::unordered_map<std::string, Handle<SceneObject>>& targets);
-    bool empty() const { return channels_.empty(); }
+    // Writes the blended local placements and values.
+    void Apply(SceneObject& root, PoseTargets& targets);
+    bool empty() const { return channels_.empty() && properties_.empty(); }
 
   private:
+    struct PropertyChannel {
+        const PropertyCurve* curve = nullptr;  // path, component and field
+        const AnimationClip* clip = nullptr;   // for reports
+        float weight = 0;
+        std::array<float, 4> sum{};  // weighted sum of the interpolated values
+        std::array<float, 4> stepped{};
+        float steppedWeight = -1;  // the strongest clip's step value wins
+    };
+    void ApplyProperty(SceneObject& root, const PropertyChannel& channel, PoseTargets& targets);
+    std::vector<PropertyChannel> properties_;
+
     struct Channel {
         std::string path;
         AnimatedProperty property;
