@@ -259,7 +259,8 @@ bool GlRenderer::Init(std::string& error) {
     gl.GenSamplers(1, &repeatSampler_);
     gl.GenSamplers(1, &clampSampler_);
     for (unsigned s : {repeatSampler_, clampSampler_}) {
-        gl.SamplerParameteri(s, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        gl.SamplerParameteri(s, GL_TEXTURE_MIN_FILTER,
+                             s == repeatSampler_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         gl.SamplerParameteri(s, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         const GLint wrap = s == repeatSampler_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         gl.SamplerParameteri(s, GL_TEXTURE_WRAP_S, wrap);

@@ -44,6 +44,7 @@ class GlRenderer {
     struct GpuTexture {
         unsigned id = 0;
         std::uint64_t revision = 0;
+        bool mipmapped = false;
         std::weak_ptr<Texture> source;
         std::int64_t lastUsed = 0;
     };
