@@ -40,6 +40,23 @@ TEST_F(PointerClaimTest, ATapOnAButtonOverTheSceneClicksTheButtonOnly) {
     EXPECT_EQ(clicked.size(), 1u);
 }
 
+TEST_F(PointerClaimTest, ButtonsOfACameraCanvasTakePointersToo) {
+    engine::SceneObject& cameraObject = world().CreateObject("photoCamera");
+    engine::SceneObject& popUp = world().CreateObject("popUp");
+    auto& popUpCanvas = popUp.AddComponent<engine::Canvas>();
+    popUpCanvas.renderMode = engine::CanvasRenderMode::ScreenSpaceCamera;
+    popUpCanvas.worldCamera.target = cameraObject.handle();
+    engine::SceneObject& share = Element("share", &popUp, 800, 100, 100, 100);
+    share.AddComponent<engine::Image>();
+    share.AddComponent<engine::Button>().onClick.AddListener(
+        [this] { clicked.push_back("share"); });
+    Tap({850, 150});
+    EXPECT_EQ(clicked, (std::vector<std::string>{"share"}));
+    EXPECT_EQ(scene->taps, 0);
+    EXPECT_EQ(canvases().drawList().Find("share"), nullptr)
+        << "its camera draws it, not the screen";
+}
+
 TEST_F(PointerClaimTest, AnElementThatIgnoresRayCastsClaimsNothing) {
     ImageElement("label", nullptr, 500, 400, 200, 100)
         .GetComponent<engine::Image>()

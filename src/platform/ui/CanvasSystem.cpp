@@ -182,8 +182,15 @@ void CanvasSystem::Collect(UiDrawList* draw, std::vector<Target>* targets, const
         Canvas* canvas = h.get();
         if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas())
             continue;
-        if (only ? canvas != only : !canvas->drawnOverScreen())
+        // Pointers reach camera canvases too, laid out over the whole screen as their camera's
+        // picture usually is; canvases in the scene take no pointers.
+        if (only) {
+            if (canvas != only)
+                continue;
+        } else if (draw ? !canvas->drawnOverScreen()
+                        : canvas->renderMode == CanvasRenderMode::WorldSpace) {
             continue;
+        }
         WalkState start;
         start.rect = screen;
         walk(walk, canvas->object(), start);
