@@ -34,7 +34,7 @@ AudioSystem::~AudioSystem() = default;
 void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
     output_ = output ? std::move(output) : std::make_unique<HeadlessAudioOutput>();
     for (const Voice& v : voices_)
-        output_->VoiceStarted(v);
+        Announce(v);
 }
 
 HeadlessAudioOutput* AudioSystem::headlessOutput() {
@@ -71,8 +71,15 @@ VoiceId AudioSystem::StartVoice(AudioSource& source, AudioClipPtr clip, bool one
     RefreshListener();
     Voice& added = voices_.back();
     Refresh(added);
-    output_->VoiceStarted(added);
+    Announce(added);
     return added.id;
+}
+
+void AudioSystem::Announce(const Voice& voice) {
+    output_->VoiceStarted(voice);
+    // An output that could not stream has read a streamed clip whole by now; it is not kept.
+    if (voice.clip && voice.clip->streamed())
+        voice.clip->ReleaseSamples();
 }
 
 void AudioSystem::StopVoice(VoiceId id) {

@@ -71,6 +71,7 @@ class AudioSystem final : public EngineService {
     void OnBeforeRender(Engine& engine) override;
 
   private:
+    void Announce(const Voice& voice);
     void Refresh(Voice& voice);
     void RefreshListener();
 

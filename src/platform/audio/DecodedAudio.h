@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -9,6 +10,7 @@ struct DecodedAudio {
     int frequency = 0;
     int channels = 0;
     std::vector<float> samples;
+    std::size_t frames = 0;  // sample frames in the file; `samples` may hold none of them
 };
 
 }  // namespace engine

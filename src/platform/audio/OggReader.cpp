@@ -57,7 +57,7 @@ class VorbisFile {
 }  // namespace
 
 std::optional<DecodedAudio> ReadOggVorbis(std::string_view bytes, std::string& error,
-                                          double maxSeconds) {
+                                          double maxSeconds, double keepSeconds) {
     MemoryStream stream{bytes};
     ov_callbacks callbacks{Read, Seek, nullptr, Tell};
     VorbisFile vf;
@@ -79,6 +79,8 @@ std::optional<DecodedAudio> ReadOggVorbis(std::string_view bytes, std::string& e
     out.frequency = static_cast<int>(info->rate);
     out.channels = info->channels;
     const std::size_t maxFrames = static_cast<std::size_t>(maxSeconds * info->rate);
+    const std::size_t keepFrames =
+        static_cast<std::size_t>(std::clamp(keepSeconds, 0.0, maxSeconds) * info->rate);
     std::size_t frames = 0;
     int section = 0;
     for (;;) {
@@ -102,6 +104,10 @@ std::optional<DecodedAudio> ReadOggVorbis(std::string_view bytes, std::string& e
             error = limit.str();
             return std::nullopt;
         }
+        if (frames > keepFrames) {
+            out.samples = {};  // checked to the end, but not kept
+            continue;
+        }
         for (long i = 0; i < n; ++i)
             for (int c = 0; c < out.channels; ++c) {
                 float v = pcm[c][i];
@@ -112,7 +118,65 @@ std::optional<DecodedAudio> ReadOggVorbis(std::string_view bytes, std::string& e
         error = "no samples";
         return std::nullopt;
     }
+    out.frames = frames;
     return out;
+}
+
+namespace {
+
+class OggVorbisStream final : public AudioStream {
+  public:
+    explicit OggVorbisStream(std::shared_ptr<const std::string> bytes)
+        : bytes_(std::move(bytes)), stream_{*bytes_} {}
+
+    bool Open() {
+        ov_callbacks callbacks{engine::Read, engine::Seek, nullptr, Tell};
+        if (ov_open_callbacks(&stream_, &vf_.file, nullptr, 0, callbacks) != 0)
+            return false;
+        vf_.open = true;
+        const vorbis_info* info = ov_info(&vf_.file, -1);
+        channels_ = info ? info->channels : 0;
+        return channels_ == 1 || channels_ == 2;
+    }
+
+    std::size_t Read(std::span<std::int16_t> out) override {
+        const std::size_t frameBytes = std::size_t(channels_) * sizeof(std::int16_t);
+        std::size_t filled = 0;  // bytes
+        const std::size_t wanted = out.size() / std::size_t(channels_) * frameBytes;
+        auto* target = reinterpret_cast<char*>(out.data());
+        while (filled < wanted) {
+            int section = 0;
+            const int chunk = static_cast<int>(std::min<std::size_t>(wanted - filled, 1 << 16));
+            const long n = ov_read(&vf_.file, target + filled, chunk, 0, 2, 1, &section);
+            if (n <= 0)
+                break;  // the end, or a hole the check at load would have refused
+            filled += static_cast<std::size_t>(n);
+        }
+        return filled / frameBytes;
+    }
+
+    bool Seek(std::int64_t frame) override {
+        if (frame < 0 || frame > ov_pcm_total(&vf_.file, -1))
+            return false;
+        return ov_pcm_seek(&vf_.file, frame) == 0;
+    }
+
+  private:
+    std::shared_ptr<const std::string> bytes_;
+    MemoryStream stream_;
+    VorbisFile vf_;
+    int channels_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioStream> OpenOggVorbisStream(std::shared_ptr<const std::string> bytes) {
+    if (!bytes)
+        return nullptr;
+    auto stream = std::make_unique<OggVorbisStream>(std::move(bytes));
+    if (!stream->Open())
+        return nullptr;
+    return stream;
 }
 
 }  // namespace engine
