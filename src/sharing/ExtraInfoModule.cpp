@@ -1,0 +1,131 @@
+#include "sharing/ExtraInfoModule.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/SingleInstance.h"
+#include "platform/ui/Button.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kButtons[] = {"btnPermissionList", "btnPersonalInfo", "btnInfoList"};
+
+// Roughly how tall a text is in the view, so that the scroll view can reach its end: the text
+// element does not measure itself.
+float TextHeight(std::string_view text, float width, int fontSize) {
+    const float charsPerLine = std::max(1.0f, width / (fontSize * 0.55f));
+    float lines = 0;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        lines += std::max(1.0f, std::ceil(static_cast<float>(end - from) / charsPerLine));
+        from = end + 1;
+    }
+    return lines * fontSize * 1.3f + fontSize;
+}
+
+// The first object below `root` with this name, at any depth.
+engine::SceneObject* FindBelow(const engine::SceneObject& root, std::string_view name) {
+    for (engine::SceneObject* child : root.children()) {
+        if (child->name() == name)
+            return child;
+        if (engine::SceneObject* found = FindBelow(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ExtraInfoModule* ExtraInfoModule::Instance() {
+    return engine::SingleInstance<ExtraInfoModule>::Find();
+}
+
+std::string_view ExtraInfoModule::ResourceFor(std::string_view buttonName) {
+    if (buttonName == "btnPermissionList")
+        return "隐私政策清单文本/权限清单";
+    if (buttonName == "btnPersonalInfo")
+        return "隐私政策清单文本/个人信息收集";
+    if (buttonName == "btnInfoList")
+        return "隐私政策清单文本/第三方共享个人信息清单";
+    return {};
+}
+
+void ExtraInfoModule::Awake() {
+    if (!engine::SingleInstance<ExtraInfoModule>::Of(engine::Engine::Current()).Claim(*this)) {
+        world().Destroy(object());
+        return;
+    }
+    object().SetKeepOnLoad(true);
+    extraInfoPanel_ = {};
+    showInfoPanel_ = {};
+    if (engine::SceneObject* panel = FindBelow(object(), "ExtraInfoPanel"))
+        extraInfoPanel_ = panel->handle();
+    if (engine::SceneObject* view = FindBelow(object(), "ShowInfoPanel"))
+        showInfoPanel_ = view->handle();
+    if (engine::SceneObject* panel = extraInfoPanel_.get())
+        for (std::string_view name : kButtons)
+            Wire(FindBelow(*panel, name), [this, name] { OpenShowInfoPanel(name); });
+    Wire(btnCloseExtraInfoPanel.get(), [this] { CloseExtraInfoPanel(); });
+    Wire(btnCloseShowInfoPanel.get(), [this] { CloseShowInfoPanel(); });
+    Wire(btnShowExtraInfoPanel.get(), [this] { ShowExtraInfoPanel(); });
+}
+
+void ExtraInfoModule::Wire(engine::SceneObject* button, std::function<void()> action) {
+    auto* clickable = button ? button->GetComponent<engine::Button>() : nullptr;
+    if (clickable)
+        clickable->onClick.AddListener(std::move(action));
+}
+
+void ExtraInfoModule::ShowExtraInfoPanel() {
+    if (engine::SceneObject* panel = extraInfoPanel_.get())
+        panel->SetActive(true);
+}
+
+void ExtraInfoModule::CloseExtraInfoPanel() {
+    if (engine::SceneObject* panel = extraInfoPanel_.get())
+        panel->SetActive(false);
+}
+
+void ExtraInfoModule::OpenShowInfoPanel(std::string_view buttonName) {
+    const std::string_view resource = ResourceFor(buttonName);
+    if (resource.empty()) {
+        engine::Log::Error("未找到文本");
+    } else if (engine::ReadResult text =
+                   engine::Engine::Current().device().LoadTextResource(resource)) {
+        SetContentString(text.data);
+    } else {
+        engine::Log::Error("未找到文本: " + std::string(resource) + ": " + text.error);
+    }
+    CloseExtraInfoPanel();
+    if (engine::SceneObject* view = showInfoPanel_.get())
+        view->SetActive(true);
+}
+
+void ExtraInfoModule::CloseShowInfoPanel() {
+    if (sbContentScrollbar) {
+        sbContentScrollbar->SetValue(1);
+        sbContentScrollbar->SetSize(1);
+    }
+    SetContentString({});
+    ShowExtraInfoPanel();
+    if (engine::SceneObject* view = showInfoPanel_.get())
+        view->SetActive(false);
+}
+
+void ExtraInfoModule::SetContentString(std::string_view content) {
+    if (!txtContent)
+        return;
+    txtContent->SetText(std::string(content));
+    if (auto* rect = txtContent->GetComponent<engine::RectTransform>())
+        rect->sizeDelta.y =
+            TextHeight(content, rect->canvasRect().width / std::max(0.01f, rect->canvasScale()),
+                       txtContent->fontSize);
+}
+
+}  // namespace game

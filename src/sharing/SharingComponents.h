@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+// Registers the sharing and outside-link components for scene and template files.
+void RegisterSharingComponents(engine::ComponentRegistry& registry);
+
+}  // namespace game
