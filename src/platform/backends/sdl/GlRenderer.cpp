@@ -78,12 +78,13 @@ void main() {
             n = -n;
         // Sky above, warm floor light below, a warm key from the upper left wrapped softly
         // round the shape, and a cool rim where the surface turns away from the eye.
-        vec3 ambient = mix(vec3(0.30, 0.25, 0.22), vec3(0.42, 0.47, 0.55), n.y * 0.5 + 0.5);
+        vec3 ambient = mix(vec3(0.26, 0.22, 0.20), vec3(0.36, 0.40, 0.46), n.y * 0.5 + 0.5);
         vec3 keyDirection = normalize(vec3(-0.55, 0.75, -0.40));
         float key = max((dot(n, keyDirection) + 0.25) / 1.25, 0.0);
         vec3 view = normalize(uEye - vWorld);
         float rim = pow(1.0 - max(dot(n, view), 0.0), 3.0);
-        c = base.rgb * (ambient + vec3(0.80, 0.70, 0.58) * key) + vec3(0.20, 0.24, 0.30) * rim;
+        // A white surface facing up comes out a warm near-white, never blown out.
+        c = base.rgb * (ambient + vec3(0.70, 0.62, 0.52) * key) + vec3(0.16, 0.19, 0.24) * rim;
     }
     c += uEmissive;
     fragColor = vec4(toSrgb(c), uAlphaMode == 2 ? base.a : 1.0);
