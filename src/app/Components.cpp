@@ -2,6 +2,7 @@
 #include "app/SampleScene.h"
 #include "camera/CameraComponents.h"
 #include "core/CoreComponents.h"
+#include "crosspromo/CrossPromoComponents.h"
 #include "dog/DogComponents.h"
 #include "framework/FrameworkComponents.h"
 #include "items/ItemsComponents.h"
@@ -22,6 +23,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/UiComponents.h"
+#include "sharing/SharingComponents.h"
 
 namespace app {
 
@@ -50,6 +52,8 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     game::RegisterItemsComponents(registry);
     game::RegisterDogComponents(registry);
     game::RegisterMinigameComponents(registry);
+    game::RegisterSharingComponents(registry);
+    game::CrossPromo::RegisterCrossPromoComponents(registry);
     game::RegisterCoreComponents(registry);
 }
 
