@@ -27,7 +27,7 @@ def build():
     truss(root)
     d = ROOM["deco"]
     discoball("discoball", d["discoball"]["blender"], "discoball_std", parent=root,
-              hang=3.0 - d["discoball"]["blender"][2] - 0.35)
+              radius=0.26, hang=3.0 - d["discoball"]["blender"][2] - 0.26)
     lamp("lamp", d["lamp"]["blender"], "lamp_std", parent=root)
     a, b = d["garland"]["ends"]
     garland("garland", a, b, 0.25, "garland_std", parent=root)
@@ -35,14 +35,14 @@ def build():
 
 
 def floor_tiles(root):
-    size, gap = 0.8, 0.06
-    cols, rows = 7, 6
+    size, gap = 0.6, 0.05
+    cols, rows = 10, 8
     for c in TILE_COLOURS:
         material("disco_tile_" + c, c, rough=0.3, emit=c, emit_strength=0.7)
     for row in range(rows):
         for col in range(cols):
             x = (col - (cols - 1) / 2) * size
-            y = -1.6 + row * size
+            y = -1.5 + row * size
             colour = TILE_COLOURS[(col + 2 * row) % len(TILE_COLOURS)]
             p = Part("disco_tile_%d_%d" % (row, col), (x, y, 0.0), root)
             p.box((x, y, 0.02), (size - gap, size - gap, 0.04), "disco_tile_" + colour,

@@ -309,11 +309,12 @@ DISCOBALLS = {
 }
 
 
-def discoball(name, center, variant="discoball_std", parent=None, radius=0.35, hang=0.6):
+def discoball(name, center, variant="discoball_std", parent=None, radius=0.35, hang=0.6,
+              origin=None):
     """A faceted ball hanging on a short string from the ceiling point above `center`."""
     x, y, z = center
     silver, colours = DISCOBALLS[variant]
-    p = Part(name, center, parent, smooth_angle=5)
+    p = Part(name, center if origin is None else origin, parent, smooth_angle=5)
     p.tube([(x, y, z + radius), (x, y, z + radius + hang)], 0.012, pal("ink"), segments=6)
     p.cylinder((x, y, z + radius + 0.02), 0.05, 0.06, pal("metal", 0.3), bevel=0.01)
     if colours is None:
@@ -329,9 +330,9 @@ def discoball(name, center, variant="discoball_std", parent=None, radius=0.35, h
     return p.build()
 
 
-def bunting(name, a, b, sag, colours, parent=None, count=9, flag=0.22):
+def bunting(name, a, b, sag, colours, parent=None, count=9, flag=0.22, origin=None):
     """A string of triangular flags from a to b (both on a wall, front towards -Y)."""
-    p = Part(name, a, parent)
+    p = Part(name, a if origin is None else origin, parent)
     pts = catenary(a, b, sag, count * 2)
     p.tube(pts, 0.012, pal("cocoa"), segments=6)
     for i in range(count):
@@ -347,12 +348,12 @@ def bunting(name, a, b, sag, colours, parent=None, count=9, flag=0.22):
     return p.build()
 
 
-def garland(name, a, b, sag, variant="garland_std", parent=None):
+def garland(name, a, b, sag, variant="garland_std", parent=None, origin=None):
     if variant == "garland_std":
         return bunting(name, a, b, sag, ("coral", "butter", "mint", "sky", "lavender"),
-                       parent=parent)
+                       parent=parent, origin=origin)
     # a pine garland with berries and golden stars
-    p = Part(name, a, parent)
+    p = Part(name, a if origin is None else origin, parent)
     pts = catenary(a, b, sag, 28)
     r = rng(5)
     for i, q in enumerate(pts):

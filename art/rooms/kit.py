@@ -98,6 +98,8 @@ class Part:
         self.parent = parent
         self.bm = bmesh.new()
         self.uv = self.bm.loops.layers.uv.new("UVMap")
+        # faces of balls, rings and tubes are never creased (kept through triangulation)
+        self.round = self.bm.faces.layers.int.new("round")
         self.slots = []
         self.obj = None
 
@@ -132,7 +134,7 @@ class Part:
         before = set(self.bm.verts)
         bmesh.ops.create_uvsphere(self.bm, u_segments=segments, v_segments=rings, radius=radius,
                                   matrix=_matrix(center, rot, scale))
-        return self._finish_primitive(before, mat, 0, 0, uv_scale)
+        return self._round(self._finish_primitive(before, mat, 0, 0, uv_scale))
 
     def torus(self, center, major, minor, mat, rot=(0, 0, 0), segments=32, ring=12,
               scale=(1, 1, 1), arc=360.0):
@@ -159,7 +161,8 @@ class Part:
         if not closed:
             for row in (rings[0], rings[-1]):
                 self.bm.faces.new(row if row is rings[-1] else list(reversed(row)))
-        return self._finish_primitive(before, mat, 0, 0, 1.0)
+        return self._round([f for f in self._finish_primitive(before, mat, 0, 0, 1.0)
+                            if len(f.verts) == 4])
 
     def prism(self, outline, depth, center, mat, rot=(0, 0, 0), bevel=None, uv_scale=1.0,
               segments=2):
@@ -207,7 +210,8 @@ class Part:
         if not closed:
             self.bm.faces.new(list(reversed(rings[0])))
             self.bm.faces.new(rings[-1])
-        return self._finish_primitive(before, mat, 0, 0, 1.0)
+        return self._round([f for f in self._finish_primitive(before, mat, 0, 0, 1.0)
+                            if len(f.verts) == 4])
 
     def quad(self, corners, mat, uvs=((0, 0), (1, 0), (1, 1), (0, 1))):
         """A flat face through four corners (counter-clockwise seen from its front) with the
@@ -254,6 +258,11 @@ class Part:
 
     # -- assembly ---------------------------------------------------------------------------
 
+    def _round(self, faces):
+        for f in faces:
+            f[self.round] = 1
+        return faces
+
     def _slot(self, mat):
         if mat not in self.slots:
             self.slots.append(mat)
@@ -263,9 +272,12 @@ class Part:
         verts = [v for v in self.bm.verts if v not in before]
         faces = {f for v in verts for f in v.link_faces}
         if bevel > 0 and segments > 0:
+            self.bm.edges.index_update()
             edges = {e for v in verts for e in v.link_edges}
-            sharp = [e for e in edges if len(e.link_faces) == 2
-                     and e.calc_face_angle(0.0) > math.radians(40)]
+            # in index order: the bevel's result must not depend on the order of a set
+            sharp = sorted((e for e in edges if len(e.link_faces) == 2
+                            and e.calc_face_angle(0.0) > math.radians(40)),
+                           key=lambda e: e.index)
             if sharp:
                 result = bmesh.ops.bevel(self.bm, geom=sharp, offset=bevel, offset_type="OFFSET",
                                          segments=segments, profile=0.5, affect="EDGES",
@@ -277,12 +289,20 @@ class Part:
         for f in faces:
             f.material_index = index
             _box_uv(f, self.uv, uv_scale)
-        return faces
+        # a list in the mesh's order: callers walk it, and a set's order changes between runs
+        self.bm.faces.index_update()
+        return sorted(faces, key=lambda f: f.index)
 
     def build(self, collection=None):
         mesh = bpy.data.meshes.new(self.name)
         self.bm.transform(Matrix.Translation(-self.origin))
+        # triangles of our own choosing: left to the exporter, a square's diagonal could flip
+        # from one run to the next
+        bmesh.ops.triangulate(self.bm, faces=self.bm.faces[:], quad_method="FIXED",
+                              ngon_method="EAR_CLIP")
         self.bm.normal_update()
+        _mark_sharp_edges(self.bm, self.smooth_angle,
+                          self.round if self.smooth_angle > 20 else None)
         self.bm.to_mesh(mesh)
         self.bm.free()
         for m in self.slots:
@@ -292,13 +312,41 @@ class Part:
             mesh.uv_layers.remove(mesh.uv_layers[0])
         for poly in mesh.polygons:
             poly.use_smooth = True
+        # the edges marked above are the only creases (Blender's own angle test works on normals
+        # that differ in the last bit from run to run)
         mesh.use_auto_smooth = True
-        mesh.auto_smooth_angle = math.radians(self.smooth_angle)
+        mesh.auto_smooth_angle = math.pi
         obj = bpy.data.objects.new(self.name, mesh)
         (collection or bpy.context.scene.collection).objects.link(obj)
         place(obj, self.origin, self.parent)
         self.obj = obj
         return obj
+
+
+def _mark_sharp_edges(bm, angle, round_layer=None):
+    """Edges between faces meeting at more than `angle` degrees become creases, decided from
+    the corner positions in double precision so that the decision is the same on every run."""
+    limit = math.cos(math.radians(angle))
+    normals = {}
+    for f in bm.faces:
+        # Newell's normal of the face
+        nx = ny = nz = 0.0
+        corners = [tuple(v.co) for v in f.verts]
+        for i, (x0, y0, z0) in enumerate(corners):
+            x1, y1, z1 = corners[(i + 1) % len(corners)]
+            nx += (y0 - y1) * (z0 + z1)
+            ny += (z0 - z1) * (x0 + x1)
+            nz += (x0 - x1) * (y0 + y1)
+        length = math.sqrt(nx * nx + ny * ny + nz * nz) or 1.0
+        normals[f] = (nx / length, ny / length, nz / length)
+    for e in bm.edges:
+        faces = e.link_faces
+        if len(faces) != 2:
+            e.smooth = len(faces) == 1
+            continue
+        a, b = normals[faces[0]], normals[faces[1]]
+        e.smooth = (a[0] * b[0] + a[1] * b[1] + a[2] * b[2] >= limit or
+                    (round_layer is not None and faces[0][round_layer] and faces[1][round_layer]))
 
 
 def _textured(m):

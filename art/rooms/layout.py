@@ -14,6 +14,7 @@ z up, metres). The written file is in engine coordinates (x right, y up, z away 
 viewer), i.e. (x, z, y) of these.
 """
 import json
+import math
 import os
 import sys
 
@@ -22,6 +23,19 @@ def cam(position, pitch, yaw=0.0, fov=50.0):
     """A camera at `position` looking away from the viewer, `pitch` degrees down and `yaw`
     degrees to the right."""
     return {"position": position, "pitch": pitch, "yaw": yaw, "fov": fov}
+
+
+def frame(target, distance, height, yaw=0.0, fov=50.0, below=0.04):
+    """A camera `distance` metres in front of `target` (the middle of the puppy) at `height`,
+    turned `yaw` degrees around it and pitched so that the target shows `below` of the screen
+    height under the middle of the picture (room for the panels at the bottom edge)."""
+    tx, ty, tz = target
+    a = math.radians(yaw)
+    position = (round(tx - distance * math.sin(a), 3), round(ty - distance * math.cos(a), 3),
+                height)
+    down = math.degrees(math.atan2(height - tz, distance))
+    offset = math.degrees(math.atan(2 * below * math.tan(math.radians(fov / 2))))
+    return cam(position, round(down - offset, 2), yaw, fov)
 
 
 def spot(position, yaw=0.0):
@@ -59,10 +73,10 @@ GARDEN = {
 ROOMS = {
     "living_room": {
         "cameras": {
-            "CameraPositionStd": cam((0.0, -1.18, 0.88), 10.0),
-            "CameraPositionStroke": cam((0.0, -0.72, 0.78), 11.0),
-            "CameraPositionStroke2": cam((0.32, -0.5, 0.74), 12.0, -14.0),
-            "CameraPositionStroke3": cam((-0.26, -0.36, 0.7), 14.0, 12.0),
+            "CameraPositionStd": frame((0.0, 0.3, 0.25), 1.4, 0.55),
+            "CameraPositionStroke": frame((0.0, 0.3, 0.25), 1.05, 0.52),
+            "CameraPositionStroke2": frame((0.0, 0.3, 0.27), 0.9, 0.5, -16.0),
+            "CameraPositionStroke3": frame((0.0, 0.3, 0.3), 0.75, 0.5, 14.0),
         },
         "dogs": {
             "DogPositionStd": spot((0.0, 0.3, 0.0), FACING_VIEWER),
@@ -85,7 +99,7 @@ ROOMS = {
             "lamp": {"node": "lamp", "room": "start", "blender": (-2.45, 2.4, 0.0),
                      "items": ["lamp_std", "lamp_star", "lamp_moon"]},
             "garland": {"node": "garland", "room": "start", "blender": (0.0, 2.96, 2.3),
-                        "ends": ((-2.0, 2.96, 2.38), (2.0, 2.96, 2.38)),
+                        "ends": ((-2.1, 2.96, 2.05), (2.1, 2.96, 2.05)),
                         "items": ["garland_std", "garland_xmas"]},
             "wallpaper": {"node": "wallpaper", "room": "start", "material": "wallpaper",
                           "items": ["wallpaper_std", "wallpaper_dots", "wallpaper_stripes",
@@ -99,17 +113,17 @@ ROOMS = {
     },
     "bathroom": {
         "cameras": {
-            "CameraPositionWash": cam((0.0, -0.9, 1.12), 12.0),
+            "CameraPositionWash": frame((0.0, 1.0, 0.5), 1.15, 0.72, fov=55.0),
         },
         "dogs": {
-            "DogPositionWash": spot((0.0, 1.0, 0.16), FACING_VIEWER),
+            "DogPositionWash": spot((0.0, 1.0, 0.22), FACING_VIEWER),
         },
         "activities": {
             "MinigameWash": {"camera": "CameraPositionWash", "dog": "DogPositionWash"},
         },
         "spots": {
             "tub": (0.0, 1.0, 0.0),
-            "shower_head": (0.0, 1.05, 1.25),
+            "shower_head": (0.0, 1.3, 1.02),
         },
         "deco": {
             "lamp": {"node": "lamp", "room": "bath", "blender": (-2.3, 2.45, 0.0),
@@ -122,7 +136,7 @@ ROOMS = {
     },
     "bedroom": {
         "cameras": {
-            "CameraPositionSleep": cam((0.0, -1.05, 1.08), 13.0),
+            "CameraPositionSleep": frame((0.0, 0.95, 0.25), 1.75, 0.8, below=0.12),
         },
         "dogs": {
             "DogPositionSleep": spot((0.0, 0.95, 0.1), FACING_VIEWER),
@@ -137,7 +151,7 @@ ROOMS = {
     },
     "garden": {
         "cameras": {
-            "CameraPositionGarden": cam((0.0, -2.7, 1.65), 21.0),
+            "CameraPositionGarden": frame((0.0, 0.0, 0.25), 2.5, 1.35, below=0.06),
         },
         "dogs": {
             "DogPositionGarden": spot((0.0, 0.0, 0.0), 0.0),
@@ -153,7 +167,7 @@ ROOMS = {
     },
     "garden_winter": {
         "cameras": {
-            "CameraPositionGarden": cam((0.0, -2.7, 1.65), 21.0),
+            "CameraPositionGarden": frame((0.0, 0.0, 0.25), 2.5, 1.35, below=0.06),
         },
         "dogs": {
             "DogPositionGarden": spot((0.0, 0.0, 0.0), 0.0),
@@ -170,8 +184,8 @@ ROOMS = {
     },
     "photo_studio": {
         "cameras": {
-            "CameraPositionDress": cam((0.0, -1.0, 1.02), 10.0),
-            "CameraPositionPhoto": cam((0.0, -0.05, 0.8), 7.0, fov=42.0),
+            "CameraPositionDress": frame((0.0, 1.0, 0.41), 1.5, 0.72),
+            "CameraPositionPhoto": frame((0.0, 1.0, 0.43), 1.1, 0.6, fov=42.0, below=0.0),
         },
         "dogs": {
             "DogPositionDress": spot((0.0, 1.0, 0.16), FACING_VIEWER),
@@ -194,8 +208,8 @@ ROOMS = {
     },
     "disco": {
         "cameras": {
-            "CameraPositionDisco": cam((0.0, -1.5, 1.4), 20.0),
-            "CameraPositionDance": cam((0.0, -0.55, 0.78), 8.0),
+            "CameraPositionDisco": frame((0.0, 0.6, 0.25), 1.3, 0.55, fov=55.0, below=0.0),
+            "CameraPositionDance": frame((0.0, 0.6, 0.28), 1.0, 0.45, below=0.0),
         },
         "dogs": {
             "DogPositionDisco": spot((0.0, 0.6, 0.0), FACING_VIEWER),
@@ -205,7 +219,7 @@ ROOMS = {
                               "danceCam": "CameraPositionDance"},
         },
         "deco": {
-            "discoball": {"node": "discoball", "room": "disco", "blender": (0.0, 2.0, 1.85),
+            "discoball": {"node": "discoball", "room": "disco", "blender": (0.0, 2.55, 1.28),
                           "items": ["discoball_std", "discoball_mirror", "discoball_rainbow"]},
             "lamp": {"node": "lamp", "room": "disco", "blender": (-1.35, 2.65, 0.0),
                      "items": ["lamp_std", "lamp_star", "lamp_moon"]},
@@ -220,10 +234,10 @@ ROOMS = {
     },
     "trampoline": {
         "cameras": {
-            "CameraPositionTrampolin": cam((0.0, -1.9, 1.0), 6.0),
-            "CameraPositionTrampolin2": cam((0.0, -2.4, 1.2), 3.0),
-            "CameraPositionTrampolin3": cam((0.0, -2.9, 1.4), 1.0),
-            "CameraPositionTrampolin4": cam((0.0, -3.5, 1.6), 0.0),
+            "CameraPositionTrampolin": frame((0.0, 0.8, 0.6), 2.3, 0.95, below=0.08),
+            "CameraPositionTrampolin2": frame((0.0, 0.8, 0.75), 2.7, 1.15, below=0.1),
+            "CameraPositionTrampolin3": frame((0.0, 0.8, 0.9), 3.1, 1.35, below=0.12),
+            "CameraPositionTrampolin4": frame((0.0, 0.8, 1.05), 3.5, 1.55, below=0.14),
         },
         "dogs": {
             "DogPositionTrampolin": spot((0.0, 0.8, 0.34), FACING_VIEWER),
@@ -251,7 +265,7 @@ ROOMS = {
     },
     "dog_selection": {
         "cameras": {
-            "CameraPositionDogSelection": cam((0.0, -1.5, 0.95), 9.0),
+            "CameraPositionDogSelection": frame((0.0, 0.5, 0.41), 1.6, 0.68, below=0.0),
         },
         "dogs": {
             "DogPositionDogSelection": spot((0.0, 0.5, 0.16), FACING_VIEWER),
@@ -265,6 +279,93 @@ ROOMS = {
         },
     },
 }
+
+
+# The seasonal editions. Gifts are tapped open once per season (the Advent calendar's 24 socks
+# and parcels, numbered by their December day, and the Easter eggs); decorations appear when
+# collected. (room, kind, position, yaw): socks hang from the position, the rest stand on it.
+ADVENT = [
+    ("living_room", "sock", (0.62, 2.45, 0.64)), ("disco", "parcel", (-1.6, 0.8, 0.0)),
+    ("bathroom", "sock", (-0.88, 2.83, 1.27)), ("living_room", "parcel", (-0.4, 1.85, 0.0)),
+    ("trampoline", "parcel", (-1.7, 1.2, 0.0)), ("photo_studio", "parcel", (-0.85, 0.75, 0.0)),
+    ("living_room", "sock", (1.28, 2.45, 0.64)), ("garden", "parcel", (2.9, 8.0, 0.0)),
+    ("bathroom", "parcel", (-1.3, 1.2, 0.0)), ("living_room", "parcel", (0.35, 1.9, 0.0)),
+    ("disco", "sock", (2.05, 2.13, 1.2)), ("trampoline", "parcel", (1.5, 0.5, 0.0)),
+    ("living_room", "sock", (-1.95, 2.97, 1.55)), ("photo_studio", "parcel", (0.9, 0.7, 0.0)),
+    ("garden", "parcel", (-6.0, 6.9, 0.0)), ("bathroom", "sock", (-0.25, 2.78, 1.33)),
+    ("living_room", "parcel", (-0.55, 2.32, 0.57)), ("disco", "parcel", (1.6, 0.9, 0.0)),
+    ("trampoline", "parcel", (-1.2, 2.6, 0.0)), ("living_room", "sock", (1.72, 2.97, 1.55)),
+    ("photo_studio", "parcel", (0.55, 1.95, 0.0)), ("bathroom", "parcel", (1.2, 1.3, 0.0)),
+    ("garden", "parcel", (6.0, 2.4, 0.0)), ("living_room", "parcel", (0.95, 0.95, 0.0)),
+]
+EASTER_EGGS = [
+    ("living_room", (-0.45, 1.9, 0.0)), ("living_room", (1.05, 0.95, 0.0)),
+    ("living_room", (-1.4, 2.4, 0.57)), ("bathroom", (-1.35, 1.2, 0.0)),
+    ("bathroom", (1.25, 1.1, 0.0)), ("photo_studio", (-0.85, 0.75, 0.0)),
+    ("photo_studio", (0.9, 0.7, 0.0)), ("disco", (-1.6, 0.8, 0.0)), ("disco", (1.6, 0.9, 0.0)),
+    ("trampoline", (-1.7, 1.2, 0.0)), ("trampoline", (1.5, 0.5, 0.0)),
+    ("garden", (2.9, 8.0, 0.0)), ("garden", (-6.0, 6.9, 0.0)),
+]
+SEASONAL_DECORATIONS = {
+    "christmas": [
+        ("living_room", "deco_xmas_tree", "xmas_tree", (2.45, 2.3, 0.0)),
+        ("living_room", "deco_xmas_wreath", "xmas_wreath", (-1.0, 2.86, 1.72)),
+        ("living_room", "deco_xmas_lights", "xmas_lights", (-1.0, 2.96, 2.08)),
+        ("living_room", "deco_snowglobe", "snowglobe", (0.95, 2.7, 0.64)),
+        ("bathroom", "deco_xmas_lights", "xmas_lights", (0.0, 2.96, 1.98)),
+        ("photo_studio", "deco_xmas_lights", "xmas_lights", (0.0, 2.72, 2.62)),
+        ("trampoline", "deco_xmas_tree", "xmas_tree", (-2.6, 2.8, 0.0)),
+        ("garden", "deco_xmas_tree", "xmas_tree", (-4.0, 9.3, 0.0)),
+    ],
+    "easter": [
+        ("living_room", "deco_easter_nest", "easter_nest", (0.95, 2.7, 0.64)),
+        ("living_room", "deco_easter_bunny", "easter_bunny", (-1.9, 1.7, 0.0)),
+        ("living_room", "deco_garland_easter", "garland_easter", (-1.0, 2.96, 2.08)),
+        ("bathroom", "deco_easter_bunny", "easter_bunny", (1.3, 2.2, 0.0)),
+        ("photo_studio", "deco_easter_bunny", "easter_bunny", (-1.45, 1.1, 0.0)),
+        ("trampoline", "deco_easter_bunny", "easter_bunny", (2.4, 2.6, 0.0)),
+        ("garden", "deco_easter_nest", "easter_nest", (1.5, 8.5, 0.0)),
+    ],
+}
+GIFT_MINIGAME = {"living_room": "MinigameStd", "bathroom": "MinigameWash",
+                 "photo_studio": "MinigameDress", "disco": "MinigameDisco",
+                 "trampoline": "MinigameTrampolin", "garden": "MinigameGarden"}
+
+
+def seasonal_json(room):
+    """The seasonal gifts and decorations of one room, for both editions."""
+    rooms = [room] if room != "garden_winter" else ["garden"]
+    christmas, easter = [], []
+    for day, (where, kind, pos) in enumerate(ADVENT, start=1):
+        if where in rooms:
+            model = ("xmas_sock" if day % 4 else "xmas_sock_pine") if kind == "sock" else (
+                "xmas_parcel" if day % 3 else "xmas_parcel_gold")
+            christmas.append({"id": "advent_%02d" % day, "type": "christmas_" +
+                              ("sock" if kind == "sock" else "gift"), "day": day,
+                              "minigame": GIFT_MINIGAME[where],
+                              "model": "models/deco/%s.glb" % model, "position": engine(pos),
+                              "children": {"full": "full", "empty": "empty",
+                                           "closed": "closed"}})
+    for i, (where, pos) in enumerate(EASTER_EGGS, start=1):
+        if where in rooms:
+            easter.append({"id": "easter_egg_%02d" % i, "type": "easter_gift",
+                           "minigame": GIFT_MINIGAME[where],
+                           "model": "models/deco/%s.glb" % ("easter_egg" if i % 2 else
+                                                           "easter_egg_blue"),
+                           "position": engine(pos),
+                           "children": {"full": "full", "empty": "empty", "closed": "closed"}})
+    out = {}
+    for season, gifts in (("christmas", christmas), ("easter", easter)):
+        decorations = [{"id": deco_id, "model": "models/deco/%s.glb" % model,
+                        "position": engine(pos)}
+                       for where, deco_id, model, pos in SEASONAL_DECORATIONS[season]
+                       if where in rooms]
+        if gifts or decorations:
+            out[season] = {"gifts": gifts, "decorations": decorations}
+    if room.startswith("garden"):
+        out.setdefault("easter", {"gifts": [], "decorations": []})["gardenGift"] = \
+            "models/deco/easter_basket.glb"
+    return out
 
 
 def engine(p):
@@ -353,8 +454,9 @@ def room_json(name, room):
             for i, z in enumerate(room["drop_zones"])]
     if name.startswith("garden"):
         out["garden"] = garden_json()
-    if "seasonal" in room:
-        out["seasonal"] = room["seasonal"]
+    seasonal = seasonal_json(name)
+    if seasonal:
+        out["seasonal"] = seasonal
     return out
 
 

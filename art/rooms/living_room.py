@@ -18,9 +18,9 @@ def build():
     material("wallpaper", (1, 1, 1), rough=0.9, texture="wallpaper_std.png")
     shell("floor_wood", "wallpaper", pal("cream_light"), parent=root, wall_name="wallpaper")
 
-    window("window", (-1.0, 2.99, 1.5), 1.2, 1.0, pal("cream_light"), parent=root,
+    window("window", (-1.0, 2.99, 1.38), 1.2, 0.95, pal("cream_light"), parent=root,
            curtains=pal("coral_light"))
-    picture_frame((0.95, 2.99, 1.42), 0.84, 0.7, pal("honey"), parent=root)
+    picture_frame((0.95, 2.99, 1.28), 0.84, 0.7, pal("honey"), parent=root)
     door("door", (2.35, 2.96, 0.0), 0.85, 2.05, pal("butter"), pal("cream_light"), parent=root)
 
     sofa("sofa", (-1.0, 2.45, 0.0), pal("lavender"), pal("lavender_light"), parent=root,
@@ -58,7 +58,7 @@ def build():
     # a ball left on the floor and a plant by the door
     ball = Part("ball", (-0.75, 0.05, 0.11), root)
     ball.sphere((-0.75, 0.05, 0.11), 0.11, pal("butter"))
-    ball.torus((-0.75, 0.05, 0.11), 0.11, 0.018, pal("coral"), rot=(90, 20, 0), segments=24,
+    ball.torus((-0.75, 0.05, 0.11), 0.11, 0.018, pal("coral"), rot=(0, 62, 25), segments=24,
                ring=8)
     ball.build()
     plant("plant", (1.75, 2.55, 0.0), "plant_std", parent=root)

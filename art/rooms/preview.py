@@ -60,6 +60,19 @@ def place_puppy(path, position, yaw):
             o.rotation_euler = (0, 0, math.radians(-yaw))
 
 
+def place_model(path, position):
+    """A decoration at its place; of a gift only its "full" state."""
+    before = set(bpy.data.objects)
+    bpy.ops.import_scene.gltf(filepath=path)
+    new = [o for o in bpy.data.objects if o not in before]
+    for o in new:
+        if o.parent is None:
+            o.location = blender(position)
+        if o.name.split(".")[0] in ("empty", "closed"):
+            for c in [o] + list(o.children_recursive):
+                c.hide_render = True
+
+
 def lights():
     def sun(name, rot, colour, energy, angle=10):
         data = bpy.data.lights.new(name, "SUN")
@@ -80,10 +93,63 @@ def lights():
     bpy.context.scene.world = world
 
 
+def deco_sheet(names, out_path):
+    """All decoration models in a row on a cream floor; the states of a gift side by side."""
+    from mathutils import Vector
+    x = 0.0
+    for name in names:
+        before = set(bpy.data.objects)
+        bpy.ops.import_scene.gltf(filepath=os.path.join(ASSETS, "models", "deco", name + ".glb"))
+        new = [o for o in bpy.data.objects if o not in before]
+        roots = [o for o in new if o.parent is None]
+        states = [o for o in new if o.name.split(".")[0] in ("full", "empty", "closed")]
+        bpy.context.view_layer.update()
+        parts = states if states else roots
+        width = 0.0
+        for i, o in enumerate(parts):
+            pts = [c.matrix_world @ Vector(b) for c in [o] + list(o.children_recursive)
+                   if c.type == "MESH" for b in c.bound_box]
+            if not pts:
+                continue
+            w = max(p.x for p in pts) - min(p.x for p in pts)
+            o.location.z -= min(0.0, min(p.z for p in pts))
+            o.location.x += x + width + w / 2 - (max(p.x for p in pts) + min(p.x for p in pts)) / 2
+            width += w + 0.1
+        x += width + 0.4
+    bpy.ops.mesh.primitive_plane_add(size=200, location=(0, 0, -0.001))
+    floor = bpy.context.object
+    m = bpy.data.materials.new("sheet_floor")
+    m.use_nodes = True
+    m.node_tree.nodes["Principled BSDF"].inputs["Base Color"].default_value = (0.8, 0.72, 0.55, 1)
+    floor.data.materials.append(m)
+    lights()
+    scene = bpy.context.scene
+    scene.render.engine = "BLENDER_EEVEE"
+    scene.view_settings.view_transform = "Standard"
+    cam = bpy.data.cameras.new("sheet")
+    cam.type = "ORTHO"
+    cam.ortho_scale = x + 0.2
+    ob = bpy.data.objects.new("sheet", cam)
+    scene.collection.objects.link(ob)
+    ob.location = (x / 2 - 0.2, -10, 1.0)
+    ob.rotation_euler = (math.radians(85), 0, 0)
+    scene.camera = ob
+    scene.render.resolution_x, scene.render.resolution_y = 1600, 500
+    cam.sensor_fit = "HORIZONTAL"
+    scene.render.filepath = out_path
+    bpy.ops.render.render(write_still=True)
+
+
 def main():
     args = sys.argv[sys.argv.index("--") + 1:]
+    if args[0] == "deco":
+        for block in list(bpy.data.objects):
+            bpy.data.objects.remove(block)
+        deco_sheet(args[2:], args[1])
+        return
     room, out_dir = args[0], args[1]
-    sizes = args[2:] or ["1280x720", "768x1024"]
+    seasons = [a for a in args[2:] if a in ("christmas", "easter")]
+    sizes = [a for a in args[2:] if a not in seasons] or ["1280x720", "768x1024"]
     for block in list(bpy.data.objects):
         bpy.data.objects.remove(block)
     model = os.path.join(ASSETS, "models", "rooms", room + ".glb")
@@ -96,6 +162,10 @@ def main():
             place_puppy(puppy, d["position"], d["rotation"][1])
         else:
             stand_in(name, d["position"], d["rotation"][1])
+    for season in seasons:
+        things = layout.get("seasonal", {}).get(season, {})
+        for item in things.get("gifts", []) + things.get("decorations", []):
+            place_model(os.path.join(ASSETS, item["model"]), item["position"])
     lights()
     scene = bpy.context.scene
     scene.render.engine = "BLENDER_EEVEE"
