@@ -167,6 +167,11 @@ bool Items::IsInInventory(const IItemData& _item) const {
     return entry && entry->count > 0;
 }
 
+int Items::GetCount(const IItemData& _item) const {
+    const InventoryItem* entry = FindEntry(_item);
+    return entry ? entry->count : 0;
+}
+
 bool Items::IsInInventory(std::string_view _id) const {
     for (const InventoryItem& entry : itemsInventory)
         if (entry.item->id == _id)

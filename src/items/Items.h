@@ -91,6 +91,8 @@ class Items : public engine::Component, public ItemLists {
     bool UseInventoryItem(const IItemData& _item);
     bool IsInInventory(const IItemData& _item) const;
     bool IsInInventory(std::string_view _id) const;
+    // The count of the item's entry; 0 without one.
+    int GetCount(const IItemData& _item) const;
     // Logs "Item-ID not found: <id>" and gives null for an unknown id.
     const InteractionItem* GetItem(std::string_view _id) const;
 
