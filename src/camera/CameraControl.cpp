@@ -35,7 +35,15 @@ void CameraControl::Awake() {
 
 void CameraControl::Start() {
     object().root()->SetKeepOnLoad(true);
+    // A move asked for before the first frame (the first minigame's placement) goes on from
+    // the camera's authored placement.
+    const engine::Handle<CameraTarget> pending = nextTarget_;
     Init();
+    if (CameraTarget* next = pending.get()) {
+        nextTarget_ = pending;
+        distanceMultiplier_ =
+            std::sqrt(glm::distance(transform().position(), next->transform().position()));
+    }
 }
 
 void CameraControl::OnDestroy() {

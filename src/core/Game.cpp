@@ -2,6 +2,7 @@
 
 #include "base/Calendar.h"
 #include "base/ParticleEffects.h"
+#include "core/ControllerHost.h"
 #include "core/GameSounds.h"
 #include "core/Help.h"
 #include "core/MainMenuController.h"
@@ -17,6 +18,7 @@
 #include "gui/GuiScaling.h"
 #include "items/Items.h"
 #include "minigames/IMinigame.h"
+#include "minigames/stroke/StrokeBar.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SingleInstance.h"
@@ -74,7 +76,7 @@ Items* Game::GetItems() {
 }
 
 StrokeBar* Game::GetStrokeBar() {
-    return nullptr;  // the stroke bar comes with the stroking scene
+    return OnController<StrokeBar>();
 }
 
 ScreenOverlay* Game::GetScreenOverlay() {
@@ -98,6 +100,7 @@ void Game::Awake() {
     GuiScaling::service();
     FocusManager::state();
 
+    e.Service<ControllerHost>();
     MinigameSwitcher& switcher = e.Service<MinigameSwitcher>();
     switcher.SetMinigameID(Minigames::MinigameCommingSoon);
     switcher.SetMinigames(minigames);

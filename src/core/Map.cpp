@@ -9,6 +9,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/gui/GuiSystem.h"
 #include "platform/image/TextureCache.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace game {
@@ -72,11 +73,19 @@ void Map::Update() {
 
 void Map::OnGui() {
     engine::SceneObject* canvas = map.get();
+    // The map view is drawn by its own camera over the scene while the map shows; the camera
+    // draws only the map's layer and clears nothing.
+    engine::Camera* view =
+        mapCamera.get() ? mapCamera.get()->GetComponent<engine::Camera>() : nullptr;
     if (alpha <= 0) {
         if (canvas && canvas->activeSelf())
             canvas->SetActive(false);
+        if (view && view->enabled())
+            view->SetEnabled(false);
         return;
     }
+    if (view && !view->enabled())
+        view->SetEnabled(true);
     if (canvas) {
         if (!canvas->activeSelf())
             canvas->SetActive(true);

@@ -23,6 +23,16 @@ void DogSkinDisplay::Display(const DogSkin& skin) {
     }
 }
 
+void DogSkinDisplay::ShowSelectionFrame(bool show) {
+    if (engine::SceneObject* frame = selectionFrame.get())
+        frame->SetActive(show);
+}
+
+bool DogSkinDisplay::selectionFrameShown() const {
+    const engine::SceneObject* frame = selectionFrame.get();
+    return frame && frame->activeSelf();
+}
+
 void DogSkinDisplay::OnPress() {
     if (chooseSkin)
         chooseSkin(displayedSkin_);

@@ -17,11 +17,13 @@ class DogSkinDisplay : public engine::Component {
   public:
     engine::ComponentRef<engine::Text> nameDisplay;
     engine::ComponentRef<engine::Button> skinSeter;
+    engine::ObjectRef selectionFrame;  // shown on the breed chosen last
 
     template <class V>
     void Fields(V& v) {
         v("nameDisplay", nameDisplay);
         v("skinSeter", skinSeter);
+        v("selectionFrame", selectionFrame);
     }
 
     // What a press does, in this order; the selection scene fills them.
@@ -29,6 +31,8 @@ class DogSkinDisplay : public engine::Component {
     std::function<void()> startGame;
 
     void Display(const DogSkin& skin);
+    void ShowSelectionFrame(bool show);
+    bool selectionFrameShown() const;
     // A press of the button (also what its click listener calls).
     void OnPress();
 

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/SingleInstance.h"
+#include "platform/image/FontLibrary.h"
 
 namespace game {
 
@@ -119,6 +120,9 @@ std::string LocaManager::ValidateLocale(std::string_view requested) const {
 
 void LocaManager::SetLocale(std::string_view requested) {
     locale = ValidateLocale(requested);
+    (engine_ ? *engine_ : engine::Engine::Current())
+        .Service<engine::FontLibrary>()
+        .PreferLanguage(locale);
     const XMLFileReader* reader = GetComponent<XMLFileReader>();
     if (reader == nullptr) {
         engine::Log::Error("XMLFileReader component not found");

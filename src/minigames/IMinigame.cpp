@@ -1,6 +1,7 @@
 #include "minigames/IMinigame.h"
 
 #include "dog/Dog.h"
+#include "minigames/InventoryPanel.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
@@ -28,6 +29,7 @@ engine::Vec2 IMinigame::GetItemPosition(int _dropZone) const {
 }
 
 void IMinigame::Init() {
+    InventoryPanel::Current().Reload(defaultItemTab);
     numActions = 0;
     object().root()->SetKeepOnLoad(true);
     if (Dog* dog = engine::SingleInstance<Dog>::Find())

@@ -85,8 +85,9 @@ class IMinigame : public engine::Component, public DogEventListener {
     engine::Vec2 GetItemPosition(int _dropZone) const;
 
   protected:
-    // The shared set-up each minigame runs first when its object is created: numActions 0, kept
-    // across the coming scene load, the dog's looping sound cleared.
+    // The shared set-up each minigame runs first when its object is created: the inventory
+    // panel on the minigame's tab, numActions 0, kept across the coming scene load, the dog's
+    // looping sound cleared.
     void Init();
 };
 

@@ -1,11 +1,20 @@
 #include "minigames/MinigameComponents.h"
 
+#include "minigames/dogselection/DogSelectionComponents.h"
+#include "minigames/sleep/SleepComponents.h"
+#include "minigames/std/StdComponents.h"
+#include "minigames/stroke/StrokeComponents.h"
+#include "minigames/wash/WashComponents.h"
 #include "platform/ComponentRegistry.h"
 
 namespace game {
 
-void RegisterMinigameComponents(engine::ComponentRegistry& /*registry*/) {
-    // One line per minigame folder, e.g. RegisterDiscoComponents(registry);
+void RegisterMinigameComponents(engine::ComponentRegistry& registry) {
+    RegisterSleepComponents(registry);
+    RegisterStdComponents(registry);
+    RegisterStrokeComponents(registry);
+    RegisterWashComponents(registry);
+    RegisterDogSelectionComponents(registry);
 }
 
 }  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+void RegisterStrokeComponents(engine::ComponentRegistry& registry);
+
+}  // namespace game
