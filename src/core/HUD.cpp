@@ -10,6 +10,7 @@
 #include "core/Progress.h"
 #include "gui/FocusManager.h"
 #include "gui/GuiScaling.h"
+#include "items/Inventory.h"
 #include "minigames/IMinigame.h"
 #include "platform/Engine.h"
 #include "platform/SingleInstance.h"
@@ -19,16 +20,18 @@
 namespace game {
 
 namespace {
-// Decoration mode and the inventory panel belong to their own managers; until they are in the
-// game the HUD sees the standard mode with the panel shown.
+// Decoration mode belongs to its own manager; until it is in the game the HUD sees the
+// standard mode.
 bool DecoModeActive() {
     return false;
 }
 bool DecoModeAllowed() {
     return false;
 }
+// The inventory panel is shown or sliding; a game without a panel keeps the buttons shown.
 bool InventoryVisible() {
-    return true;
+    const Inventory* inventory = Inventory::instance();
+    return !inventory || inventory->IsVisible();
 }
 
 bool OverlayVisible() {
@@ -49,8 +52,16 @@ HUD* HUD::instance() {
 }
 
 void HUD::Awake() {
-    if (!engine::SingleInstance<HUD>::Of(engine::Engine::Current()).Claim(*this))
+    engine::Engine& e = engine::Engine::Current();
+    if (!engine::SingleInstance<HUD>::Of(e).Claim(*this)) {
         world().Destroy(*this);
+        return;
+    }
+    engine::SingleInstance<HudView>::Of(e).Set(*this);
+}
+
+bool HUD::CoversRoom() const {
+    return OverlayVisible();
 }
 
 void HUD::LayoutButtons(float scaledWidth) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gui/FocusReceiver.h"
+#include "items/HudView.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Reflection.h"
@@ -13,7 +14,7 @@ namespace game {
 
 // The head-up display: the progress bar and bell, the help, decoration, interaction and map
 // buttons, and the frame shown in decoration mode.
-class HUD : public engine::Component, public FocusReceiver {
+class HUD : public engine::Component, public FocusReceiver, public HudView {
     ENGINE_COMPONENT(HUD)
   public:
     enum class ButtonID { undef = 0, help = 1, deco = 2, interaction = 3, map = 4 };
@@ -45,6 +46,10 @@ class HUD : public engine::Component, public FocusReceiver {
     const engine::Rect& GetRectBtnDeco() const { return rectBtnMiddle; }
     const engine::Rect& GetRectMapButton() const { return rectBtnRight; }
     void OnGetFocus() override;
+    // What the items ask of the HUD: the decoration button, and whether help or the map covers
+    // the room.
+    engine::Rect DecoButtonRect() const override { return rectBtnMiddle; }
+    bool CoversRoom() const override;
 
     // The button rectangles (scaled units) for a scaled screen width.
     void LayoutButtons(float scaledWidth);

@@ -10,6 +10,7 @@
 #include "core/PlayTime.h"
 #include "core/Savegame.h"
 #include "gui/GuiScaling.h"
+#include "items/FlyingXP.h"
 #include "items/Items.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -101,7 +102,18 @@ Progress::AddXPResult Progress::AddXP(int amount, XPType type) {
     } else {
         Sounds().PlaySound(soundNeed);
     }
+    ShowFlyingXP(amount, result.icon);
     return result;
+}
+
+void Progress::ShowFlyingXP(int amount, const engine::AssetPath& icon) {
+    FlyingXP& marker = FlyingXP::Create(world());
+    if (icon.empty()) {
+        marker.Setup(amount, {}, wayFlyingXP, timeFlyingXP, styleStar);
+        return;
+    }
+    marker.Setup({}, wayFlyingXP, timeFlyingXP,
+                 engine::Engine::Current().Service<engine::TextureCache>().Load(icon.path));
 }
 
 void Progress::SetGiftOutstanding(int count) {

@@ -129,6 +129,8 @@ class Progress : public engine::Component, public SaveLineOwner {
 
   private:
     void FillNeedTables();
+    // The rising marker of an AddXP: the star with the amount, or the need's picture.
+    void ShowFlyingXP(int amount, const engine::AssetPath& icon);
     std::array<engine::AssetPath, kNumXPTypes> texNeeds_;
     std::array<engine::AssetPath, kNumXPTypes> texNeedsOK_;
 };

@@ -5,6 +5,7 @@
 #include "gui/GuiScaling.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
+#include "platform/Trace.h"
 #include "platform/World.h"
 #include "platform/gui/GuiSystem.h"
 
@@ -22,6 +23,7 @@ void FlyingXP::Setup(int _value, engine::Vec2 /*_startPos*/, float _way, float _
     style = _style;
     texMode = false;
     PlaceStart();
+    engine::Trace::Event("flyingxp", {{"text", std::string_view(text)}});
 }
 
 void FlyingXP::Setup(engine::Vec2 /*_startPos*/, float _way, float _duration,
@@ -31,6 +33,7 @@ void FlyingXP::Setup(engine::Vec2 /*_startPos*/, float _way, float _duration,
     tex = std::move(_tex);
     texMode = true;
     PlaceStart();
+    engine::Trace::Event("flyingxp", {{"picture", tex ? std::string_view(tex->name()) : "none"}});
 }
 
 engine::Vec2 FlyingXP::Size() const {
