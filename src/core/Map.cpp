@@ -114,7 +114,8 @@ std::string Map::GetSaveData() const {
 bool Map::SetSaveData(int /*version*/, std::string_view in, std::string& error) {
     const auto fields = savegame::Split(in, '|');
     const std::optional<int> count = savegame::ParseInt(fields[0]);
-    if (!count || *count < 0) {
+    // Slots 0 to n - 1 are read, so a count below 1 reads none.
+    if (!count) {
         error = "the slot count is not a number";
         return false;
     }

@@ -290,9 +290,11 @@ int Items::GetNumDecoForRoom(DecoRoom _room) const {
 }
 
 std::string Items::GetSaveData() const {
-    std::string out = std::to_string(itemsInventory.size()) + "|";
+    std::string out = std::to_string(itemsInventory.size() + unknownSavedEntries_.size()) + "|";
     for (const InventoryItem& entry : itemsInventory)
         out += entry.item->id + "|" + std::to_string(entry.count) + "|";
+    for (const UnknownSavedEntry& entry : unknownSavedEntries_)
+        out += entry.id + "|" + entry.count + "|";
     return out;
 }
 
@@ -326,7 +328,7 @@ bool Items::SetSaveData(int /*_version*/, std::string_view _in) {
     bool ok = true;
     if (!fields.empty()) {
         int n = 0;
-        if (!ParseInt(fields[0], n) || n < 0) {
+        if (!ParseInt(fields[0], n)) {
             engine::Log::Error("Items: the inventory size '" + std::string(fields[0]) +
                                "' is not a number");
             ok = false;
@@ -346,7 +348,9 @@ bool Items::SetSaveData(int /*_version*/, std::string_view _in) {
                 ok = false;
                 break;
             }
-            AddToInventory(fields[idIndex], count);
+            if (!AddToInventory(fields[idIndex], count))
+                unknownSavedEntries_.push_back(
+                    {std::string(fields[idIndex]), std::string(fields[idIndex + 1])});
         }
     }
     UpdateDecoProRoom();

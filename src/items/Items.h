@@ -116,10 +116,13 @@ class Items : public engine::Component, public ItemLists {
     void UpdateDecoProRoom();
     int GetNumDecoForRoom(DecoRoom _room) const;
 
-    // The Items line of the savegame: "n|id|count|...|".
+    // The Items line of the savegame: "n|id|count|...|", the inventory in its order, then the
+    // saved entries the catalogue has no item for, unchanged.
     std::string GetSaveData() const;
     // Reads the Items line; false (with a log line) when a count is not a number, after which
-    // the caller abandons the savegame. Entries read before the fault stay.
+    // the caller abandons the savegame. Entries read before the fault stay. An entry whose item
+    // the catalogue lacks (a damaged catalogue, an item a later version removed) is kept as it
+    // is for the next save; a negative number of entries reads none.
     bool SetSaveData(int _version, std::string_view _in);
 
   protected:
@@ -127,6 +130,12 @@ class Items : public engine::Component, public ItemLists {
     void OnDestroy() override;
 
   private:
+    struct UnknownSavedEntry {
+        std::string id;
+        std::string count;  // as it was written
+    };
+    std::vector<UnknownSavedEntry> unknownSavedEntries_;
+
     InventoryItem* FindEntry(const IItemData& item);
     const InventoryItem* FindEntry(const IItemData& item) const;
     int CountKind(ItemKind kind) const;

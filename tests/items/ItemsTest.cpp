@@ -197,7 +197,7 @@ TEST_F(ItemsTest, SaveDataRoundTrip) {
     EXPECT_EQ(loaded.GetNumDecoForRoom(DecoRoom::start), 2);
 }
 
-TEST_F(ItemsTest, SaveDataReadingSkipsUnknownAndStopsAtBadCounts) {
+TEST_F(ItemsTest, SaveDataReadingKeepsUnknownAndStopsAtBadCounts) {
     struct Case {
         const char* line;
         bool ok;
@@ -206,7 +206,10 @@ TEST_F(ItemsTest, SaveDataReadingSkipsUnknownAndStopsAtBadCounts) {
     const Case cases[] = {
         {"0|", true, "1|food_bone|1|"},
         {"", true, "1|food_bone|1|"},
-        {"2|ghost|4|costume_broken|1|", true, "1|food_bone|1|"},
+        // Entries the catalogue has no item for are kept for the next save, as they were.
+        {"2|ghost|4|costume_broken|1|", true, "3|food_bone|1|ghost|4|costume_broken|1|"},
+        {"3|ghost|-2|toy_bone|1|ghost|07|", true, "4|food_bone|1|toy_bone|1|ghost|-2|ghost|07|"},
+        {"-2|toy_bone|1|", true, "1|food_bone|1|"},  // a negative size reads no entry
         {"2|toy_bone|1|food_cake|x|", false, "2|food_bone|1|toy_bone|1|"},
         {"3|toy_bone|1|", false, "2|food_bone|1|toy_bone|1|"},
         {"many|toy_bone|1|", false, "1|food_bone|1|"},
