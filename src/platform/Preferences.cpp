@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/JsonFields.h"
 #include "platform/Log.h"
+#include "platform/PlayerFiles.h"
 
 namespace engine {
 
@@ -37,26 +39,15 @@ struct StoredValue {
 
 }  // namespace
 
-void Preferences::Load() {
+bool Preferences::Read(std::string_view text, std::string& why) {
     values_.clear();
-    dirty_ = false;
-    if (file_.empty() || !files::Exists(file_))
-        return;
-    ReadResult r = files::ReadAll(file_);
-    auto broken = [&](const std::string& why) {
-        Log::Error("Preferences '" + file_.string() + "' unreadable (" + why +
-                   "); kept as .broken, starting with defaults");
-        std::error_code ec;
-        std::filesystem::rename(file_, file_.string() + ".broken", ec);
-        values_.clear();
-    };
-    if (!r)
-        return broken(r.error);
-    // Each entry is read on its own: a damaged one is reported and left out, the others stay.
+    refused_.clear();
+    // Each entry is read on its own: a refused one is reported and kept as it is.
     std::map<std::string, StoredValue> entries;
+    std::vector<std::string> refusedKeys;
     bool isObject = false;
     JsonReadContext context{file_.filename().string(), {}, {}, 0, {}};
-    (void)ReadJsonText(r.data, context, [&](FieldVisitor& v) {
+    (void)ReadJsonText(text, context, [&](FieldVisitor& v) {
         isObject = true;
         std::vector<std::string> keys;
         if (!v.BeginMap("", keys))
@@ -70,12 +61,23 @@ void Preferences::Load() {
             if (context.errors == before)
                 entries.emplace(key, std::move(value));
             else
-                Log::Warning("Preferences: ignoring malformed entry '" + key + "'");
+                refusedKeys.push_back(key);
         }
         v.EndMap();
     });
-    if (!isObject)
-        return broken(context.firstError);
+    if (!isObject) {
+        why = context.firstError;
+        return false;
+    }
+    if (!refusedKeys.empty()) {
+        const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+        for (const std::string& key : refusedKeys) {
+            Log::Warning("Preferences: the value of '" + key +
+                         "' is refused; the entry stays in the file as it is");
+            if (root.is_object() && root.contains(key))
+                refused_.emplace(key, root[key].dump());
+        }
+    }
     for (auto& [key, entry] : entries) {
         if (entry.type == "int")
             values_[key] = entry.intValue;
@@ -84,12 +86,78 @@ void Preferences::Load() {
         else
             values_[key] = std::move(entry.stringValue);
     }
+    return true;
+}
+
+void Preferences::Load() {
+    values_.clear();
+    refused_.clear();
+    saveBlocked_.clear();
+    dirty_ = false;
+    if (file_.empty() || !files::Exists(file_))
+        return;
+    const ReadResult r = files::ReadAll(file_);
+    std::string why;
+    if (r && Read(r.data, why))
+        return;
+    Recover(r ? why : r.error);
+}
+
+void Preferences::Recover(const std::string& why) {
+    values_.clear();
+    refused_.clear();
+    const std::string damaged = "Preferences '" + file_.string() + "' are unreadable (" + why + ")";
+    // A damaged file that stays in place must not be saved over: it would become the backup.
+    const auto stayUnsaved = [&](const std::string& reason) {
+        values_.clear();
+        refused_.clear();
+        saveBlocked_ = "the damaged preferences '" + file_.string() + "' " + reason;
+        Log::Error(damaged + ", but " + reason + "; they are not saved during this run");
+    };
+    std::string error;
+    const auto kept = player_files::KeepDamaged(file_, SystemClock().Now(), error);
+    if (!kept)
+        return stayUnsaved("cannot be kept aside (" + error + ")");
+    const std::string keptNote = "; they are kept as '" + kept->filename().string() + "'";
+    const std::filesystem::path backup = player_files::BackupOf(file_);
+    std::string backupNote;
+    if (files::Exists(backup)) {
+        const ReadResult b = files::ReadAll(backup);
+        std::string backupWhy;
+        if (b && Read(b.data, backupWhy)) {
+            // The backup becomes the file again, so that the next save keeps it as the backup.
+            if (!files::AtomicReplace(file_, b.data, &error) && !files::Remove(file_) &&
+                files::Exists(file_))
+                return stayUnsaved("cannot be replaced by the backup (" + error + ")");
+            Log::Error(damaged + keptNote + "; the game goes on with the backup '" +
+                       backup.filename().string() + "'");
+            return;
+        }
+        values_.clear();
+        refused_.clear();
+        std::string backupError;
+        if (const auto keptBackup =
+                player_files::KeepDamaged(backup, SystemClock().Now(), backupError)) {
+            files::Remove(backup);
+            backupNote = "; the backup is unreadable too and kept as '" +
+                         keptBackup->filename().string() + "'";
+        }
+    }
+    if (!files::Remove(file_) && files::Exists(file_))
+        return stayUnsaved("cannot be removed");
+    Log::Error(damaged + keptNote + backupNote + "; the game starts with default preferences");
 }
 
 bool Preferences::Save() {
     if (file_.empty())
         return false;
+    if (!saveBlocked_.empty()) {
+        saveError_ = saveBlocked_;
+        return false;
+    }
     Json j = Json::object();
+    for (const auto& [key, raw] : refused_)
+        j[key] = Json::parse(raw, nullptr, false);
     for (const auto& [key, value] : values_) {
         if (const int* i = std::get_if<int>(&value))
             j[key] = {{"type", "int"}, {"value", *i}};
@@ -98,19 +166,25 @@ bool Preferences::Save() {
         else
             j[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
     }
-    std::string error;
     std::string text;
     try {
         text = j.dump(2);
     } catch (const Json::type_error& e) {
-        Log::Error(std::string("Preferences: cannot write a value: ") + e.what());
+        saveError_ = std::string("cannot write a value: ") + e.what();
+        Log::Error("Preferences: " + saveError_);
         return false;
     }
     files::CreateFolders(file_.parent_path());
-    if (!files::AtomicReplace(file_, text, &error)) {
+    std::string error;
+    std::string backupWarning;
+    if (!player_files::ReplaceKeepingBackup(file_, text, error, backupWarning)) {
+        saveError_ = error;
         Log::Error("Preferences: " + error);
         return false;
     }
+    if (!backupWarning.empty())
+        Log::Warning("Preferences: the backup was not written: " + backupWarning);
+    saveError_.clear();
     dirty_ = false;
     return true;
 }
@@ -120,14 +194,13 @@ bool Preferences::HasKey(std::string_view key) const {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    if (auto it = values_.find(key); it != values_.end()) {
-        values_.erase(it);
-        dirty_ = true;
-    }
+    const bool had = values_.erase(std::string(key)) + refused_.erase(std::string(key)) > 0;
+    dirty_ = dirty_ || had;
 }
 
 void Preferences::DeleteAll() {
     values_.clear();
+    refused_.clear();
     dirty_ = true;
 }
 
@@ -158,19 +231,23 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     return std::string(fallback);
 }
 
-void Preferences::SetInt(std::string_view key, int value) {
-    values_.insert_or_assign(std::string(key), value);
+void Preferences::Set(std::string_view key, Value value) {
+    if (auto it = refused_.find(key); it != refused_.end())
+        refused_.erase(it);
+    values_.insert_or_assign(std::string(key), std::move(value));
     dirty_ = true;
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
 }
 
 void Preferences::SetFloat(std::string_view key, float value) {
-    values_.insert_or_assign(std::string(key), value);
-    dirty_ = true;
+    Set(key, value);
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
-    values_.insert_or_assign(std::string(key), std::string(value));
-    dirty_ = true;
+    Set(key, std::string(value));
 }
 
 }  // namespace engine

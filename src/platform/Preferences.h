@@ -15,10 +15,16 @@ class Preferences {
     Preferences() = default;
     explicit Preferences(std::filesystem::path file);
 
-    // Reads the file; a missing file gives empty preferences, a broken one is reported, kept aside
-    // as "<file>.broken" and replaced on the next save.
+    // Reads the file; a missing file gives empty preferences. A file that cannot be read is kept
+    // aside as "<file>.damaged-<time>" and the backup "<file>.bak" is read instead when it reads
+    // cleanly, else the preferences start empty. An entry whose value is refused (a number out of
+    // range, a wrong kind) is reported with its key and written back unchanged.
     void Load();
+    // Writes the file atomically and keeps the replaced one as the backup; false (with
+    // saveError()) when the file was not written.
     bool Save();
+    // Why the last Save() failed; empty after a successful one.
+    const std::string& saveError() const { return saveError_; }
 
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
@@ -36,8 +42,19 @@ class Preferences {
 
   private:
     using Value = std::variant<int, float, std::string>;
+    // Reads a whole preferences text; false (with `why`) when it is not one.
+    bool Read(std::string_view text, std::string& why);
+    // After a damaged file: the backup, else empty preferences; the damaged bytes are kept.
+    void Recover(const std::string& why);
+    void Set(std::string_view key, Value value);
+
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
+    // Entries whose value was refused, as their JSON text, so that a save keeps them.
+    std::map<std::string, std::string, std::less<>> refused_;
+    std::string saveError_;
+    // Set when a damaged file could not be kept aside: a save would overwrite it.
+    std::string saveBlocked_;
     bool dirty_ = false;
 };
 

@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -121,8 +123,12 @@ TEST(Preferences, BrokenFileIsKeptAsideAndReported) {
     p.Load();
     EXPECT_TRUE(log.Contains("unreadable", LogLevel::Error));
     EXPECT_FALSE(p.HasKey("x"));
-    EXPECT_TRUE(files::Exists(file.string() + ".broken"));
-    EXPECT_EQ(files::ReadAll(file.string() + ".broken").data, "{ not json");
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().filename().string().starts_with("prefs.json.damaged-"))
+            kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(files::ReadAll(kept[0]).data, "{ not json");
 }
 
 TEST(Device, TextResourcesByNameAndLanguageCodes) {
