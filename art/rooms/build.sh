@@ -18,7 +18,7 @@ for w in std dots stripes clouds; do
     cp "$textures/wallpaper_$w.png" "$assets/models/deco/wallpaper_$w.png"
 done
 
-rooms="living_room bathroom bedroom garden garden_winter photo_studio disco trampoline dog_selection"
+rooms="living_room bathroom bedroom garden garden_winter photo_studio disco trampoline trampoline_frame dog_selection"
 decos=$(/usr/bin/python3 -c 'import deco_names; print(" ".join(deco_names.NAMES))')
 names=${*:-$rooms $decos}
 jobs=${JOBS:-$(nproc)}

@@ -57,11 +57,11 @@ def window(name, center, width, height, frame_mat, parent=None, night=False, cur
     p = Part(name, center, parent)
     sky_mat = "window_night" if night else "window_sky"
     if night:
-        material(sky_mat, (1, 1, 1), rough=1.0, texture="night_gradient.png", emit_texture=True,
-                 emit_strength=0.8)
+        material(sky_mat, (1, 1, 1), rough=1.0, texture="night_gradient.png", emit="night",
+                 emit_strength=0.3)
     else:
-        material(sky_mat, (1, 1, 1), rough=1.0, texture="sky_gradient.png", emit_texture=True,
-                 emit_strength=0.9)
+        material(sky_mat, (1, 1, 1), rough=1.0, texture="sky_gradient.png", emit="sky",
+                 emit_strength=0.35)
     # the view: a sky panel, hills and a round tree (or moon and stars)
     p.box((x, y - 0.01, z), (width, 0.02, height), sky_mat, bevel=0.0)
     if night:

@@ -20,12 +20,12 @@ def build(winter=False):
     ground_mat = "snow_ground" if winter else "grass"
     if winter:
         material(ground_mat, (1, 1, 1), rough=0.8, texture="snow.png")
-        material("sky", (1, 1, 1), rough=1.0, texture="sky_winter.png", emit_texture=True,
-                 emit_strength=0.9)
+        material("sky", (1, 1, 1), rough=1.0, texture="sky_winter.png", emit="sky_light",
+                 emit_strength=0.35)
     else:
         material(ground_mat, (1, 1, 1), rough=0.85, texture="grass.png")
-        material("sky", (1, 1, 1), rough=1.0, texture="sky_gradient.png", emit_texture=True,
-                 emit_strength=0.9)
+        material("sky", (1, 1, 1), rough=1.0, texture="sky_gradient.png", emit="sky",
+                 emit_strength=0.35)
     snow = pal("snow", 0.7)
     ground = Part("ground", (0, 0, 0), root)
     ground.box((0, 3.0, -0.1), (34, 32, 0.2), ground_mat, bevel=0.0, uv_scale=3.0)

@@ -33,10 +33,10 @@ def reset():
 
 
 def material(name, colour=None, rough=0.65, emit=None, emit_strength=1.0, texture=None,
-             metal=0.0, emit_texture=False):
+             metal=0.0):
     """A named surface. `colour` and `emit` are palette names or linear RGB tuples; `texture` is
-    a picture of the texture folder used as the base colour (and, with `emit_texture`, as the
-    glow too)."""
+    a picture of the texture folder used as the base colour. Glows are flat colours (the
+    engine draws no glow pictures)."""
     if name in _materials:
         return _materials[name]
     m = bpy.data.materials.new(name)
@@ -54,9 +54,6 @@ def material(name, colour=None, rough=0.65, emit=None, emit_strength=1.0, textur
         node.image = image
         node.interpolation = "Linear"
         m.node_tree.links.new(node.outputs["Color"], bsdf.inputs["Base Color"])
-        if emit_texture:
-            m.node_tree.links.new(node.outputs["Color"], bsdf.inputs["Emission"])
-            bsdf.inputs["Emission Strength"].default_value = emit_strength
     if emit is not None:
         bsdf.inputs["Emission"].default_value = (*_rgb(emit), 1.0)
         bsdf.inputs["Emission Strength"].default_value = emit_strength

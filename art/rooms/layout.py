@@ -494,10 +494,17 @@ def write(assets):
     templates = os.path.join(assets, "templates", "rooms")
     os.makedirs(templates, exist_ok=True)
     for name in ROOMS:
+        template = {"name": name + "_set", "components": [
+            {"type": "ModelInstance", "model": "models/rooms/%s.glb" % name}]}
+        if name == "trampoline":
+            # the trampoline is an object of its own, so that its clip "bounce" plays on it
+            template["children"] = [{
+                "name": "trampoline",
+                "transform": {"position": engine(ROOMS[name]["spots"]["trampoline"])},
+                "components": [{"type": "ModelInstance",
+                                "model": "models/rooms/trampoline_frame.glb"}]}]
         with open(os.path.join(templates, name + "_set.json"), "w") as f:
-            json.dump({"name": name + "_set", "components": [
-                {"type": "ModelInstance", "model": "models/rooms/%s.glb" % name}]}, f, indent=2)
-            f.write("\n")
+            f.write(compact_json(template) + "\n")
 
 
 if __name__ == "__main__":

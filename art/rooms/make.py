@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kit  # noqa: E402
 
 ROOM_MODULES = ("living_room", "bathroom", "bedroom", "garden", "garden_winter", "photo_studio",
-                "disco", "trampoline", "dog_selection")
+                "disco", "trampoline", "trampoline_frame", "dog_selection")
 
 
 def main():

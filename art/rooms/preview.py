@@ -154,6 +154,13 @@ def main():
         bpy.data.objects.remove(block)
     model = os.path.join(ASSETS, "models", "rooms", room + ".glb")
     bpy.ops.import_scene.gltf(filepath=model)
+    # models the room's set template adds as children (the trampoline)
+    with open(os.path.join(ASSETS, "templates", "rooms", room + "_set.json")) as f:
+        for child in json.load(f).get("children", []):
+            for c in child.get("components", []):
+                if c["type"] == "ModelInstance":
+                    place_model(os.path.join(ASSETS, c["model"]),
+                                child.get("transform", {}).get("position", [0, 0, 0]))
     with open(os.path.join(ASSETS, "models", "rooms", "layout.json")) as f:
         layout = json.load(f)["rooms"][room]
     puppy = os.path.join(ASSETS, "models", "dog", "puppy.glb")

@@ -1,9 +1,9 @@
-"""The trampoline in a sunny meadow: a round trampoline with a sky-blue pad ring, soft hills,
-trees, balloons and clouds high up, so that the sky stays friendly while the camera rises with
-the jumps.
+"""The trampoline's meadow: soft hills, trees, flowers, balloons and clouds high up, so that the
+sky stays friendly while the camera rises with the jumps.
 
-"trampoline" is the whole trampoline; its jumping mat "trampoline_bed" is a child node, which
-the clip "bounce" pushes down and lets spring back.
+The trampoline itself is a model of its own (`trampoline_frame.py`): its clip "bounce" moves
+the mat, and the engine plays a model's clips on the object that holds the model, which must be
+the scene object named "trampoline". The room set template puts it there as a child.
 """
 import math
 
@@ -14,14 +14,13 @@ from kit import Part, empty, material, rng
 import layout
 
 ROOM = layout.ROOMS["trampoline"]
-ANIMATED = True
 
 
 def build():
     root = empty("trampoline_room")
     material("grass", (1, 1, 1), rough=0.85, texture="grass.png")
-    material("sky", (1, 1, 1), rough=1.0, texture="sky_gradient.png", emit_texture=True,
-             emit_strength=0.9)
+    material("sky", (1, 1, 1), rough=1.0, texture="sky_gradient.png", emit="sky",
+                 emit_strength=0.35)
     ground = Part("ground", (0, 0, 0), root)
     ground.box((0, 4.0, -0.1), (40, 34, 0.2), "grass", bevel=0.0, uv_scale=3.0)
     ground.build()
@@ -30,15 +29,22 @@ def build():
     sky.build()
 
     meadow(root)
-    trampoline(root, ROOM["spots"]["trampoline"])
     plant("plant", ROOM["deco"]["plant"]["blender"], "plant_std", parent=root)
+    return root
+
+
+def build_frame():
+    """The trampoline at the origin: frame, pad ring, legs and springs, and the mat
+    "trampoline_bed" below it, with the clip "bounce"."""
+    root = empty("trampoline_frame")
+    trampoline(root, (0.0, 0.0, 0.0))
     return root
 
 
 def trampoline(root, center):
     x, y, _ = center
     height, radius = 0.3, 1.05
-    t = Part("trampoline", (x, y, 0.0), root)
+    t = Part("trampoline_body", (x, y, 0.0), root)
     t.torus((x, y, height), radius, 0.09, pal("sky", 0.5), segments=56, ring=12,
             scale=(1, 1, 0.7))
     t.torus((x, y, height - 0.05), radius + 0.02, 0.03, pal("metal", 0.3), segments=56, ring=8)
