@@ -30,13 +30,15 @@ using engine::Log;
 
 namespace {
 
-engine::Vec2 TouchToScaled(engine::Vec2 touch) {
-    const GuiScalingValues& g = GuiScaling::current();
-    return {touch.x / g.factor, (g.realHeight - touch.y) / g.factor};
+// The window as it is (the GUI scaling takes the longer side as the width, whatever the
+// window's orientation).
+engine::Vec2 WindowSize() {
+    const engine::Input& input = engine::Engine::Current().input();
+    return {static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight())};
 }
 
 engine::Vec2 TouchToReal(engine::Vec2 touch) {
-    return {touch.x, GuiScaling::realHeight() - touch.y};
+    return {touch.x, WindowSize().y - touch.y};
 }
 
 // Edges included, as the panel's own test.
@@ -129,13 +131,19 @@ void Inventory::PlayClip(const engine::AssetPath& clip) const {
 // --- placement -----------------------------------------------------------------------------
 
 void Inventory::Place() {
-    const GuiScalingValues& g = GuiScaling::current();
     const engine::Vec2 size = BackgroundSize();
-    const engine::Rect on{(g.scaledWidth - size.x) * 0.5f, g.scaledHeight - size.y - bottomMargin,
-                          size.x, size.y};
-    const engine::Rect off{on.x, g.scaledHeight + kHiddenBelow, size.x, size.y};
-    inventoryPos = UIpos(on, off, kSlideSpeed, inventoryPos.IsOn());
-    screenDiagonal = g.scaledDiagonal;
+    // The panel with its scroll buttons, relative to the panel's left edge.
+    const float left = std::min(0.0f, -styleBtnPrev.fixedWidth - offsetButtons.x);
+    const float right = std::max(size.x, size.x + offsetButtons.x + styleBtnNext.fixedWidth);
+    const float window = WindowSize().x / GuiScaling::factor() - 2 * kScreenMargin;
+    fit_ = right - left > window && window > 0 ? window / (right - left) : 1.0f;
+    const engine::Vec2 screen = PanelScreen();
+    const engine::Rect on{(screen.x - size.x) * 0.5f, screen.y - size.y - bottomMargin, size.x,
+                          size.y};
+    const engine::Rect off{on.x, screen.y + kHiddenBelow, size.x, size.y};
+    if (on != inventoryPos.GetRectTarget() || off != inventoryPos.GetRectStart())
+        inventoryPos = UIpos(on, off, kSlideSpeed, inventoryPos.IsOn());
+    screenDiagonal = std::hypot(screen.x, screen.y);
     UpdateSlotRects();
     if (highlightCounter > 0)
         UpdateHighlightRect();
@@ -181,8 +189,20 @@ engine::Rect Inventory::NextButtonRect() const {
             styleBtnNext.fixedWidth, styleBtnNext.fixedHeight};
 }
 
+float Inventory::PanelScale() const {
+    return GuiScaling::factor() * fit_;
+}
+
+engine::Vec2 Inventory::PanelScreen() const {
+    return WindowSize() / PanelScale();
+}
+
+engine::Vec2 Inventory::TouchToPanel(engine::Vec2 touch) const {
+    return TouchToReal(touch) / PanelScale();
+}
+
 bool Inventory::IsOver(engine::Vec2 _fingerPos) const {
-    return Inside(inventoryPos.GetRect(), TouchToScaled(_fingerPos));
+    return Inside(inventoryPos.GetRect(), TouchToPanel(_fingerPos));
 }
 
 engine::Vec2 Inventory::GetFlyTarget() const {
@@ -193,7 +213,7 @@ engine::Vec2 Inventory::GetFlyTarget() const {
 engine::Vec2 Inventory::FlyTargetOf(const InteractionItem& item) const {
     if (mode == Mode::standard && item.Is<ItemUserDeco>())
         if (const HudView* hud = engine::SingleInstance<HudView>::Find())
-            return hud->DecoButtonRect().center();
+            return hud->DecoButtonRect().center() / fit_;
     return GetFlyTarget();
 }
 
@@ -376,7 +396,7 @@ void Inventory::OnDrag(const engine::DragGesture& drag) {
             const InventoryListener* listener = ActiveInventoryListener();
             if (dragActive || !listener || activeTab != listener->DefaultItemTab())
                 return;
-            const engine::Vec2 p = TouchToScaled(drag.startPosition);
+            const engine::Vec2 p = TouchToPanel(drag.startPosition);
             if (!Inside(inventoryPos.GetRect(), p))
                 return;
             for (std::size_t slot = 0; slot < indices.size() && slot < itemRects.size(); ++slot) {
@@ -416,7 +436,7 @@ void Inventory::OnDrag(const engine::DragGesture& drag) {
         return;
     }
     EndDrag();
-    if (Inside(inventoryPos.GetRect(), TouchToScaled(drag.position))) {
+    if (Inside(inventoryPos.GetRect(), TouchToPanel(drag.position))) {
         if (listener)
             listener->OnItemCancel(*item);
     } else if (mode == Mode::deco) {
@@ -435,7 +455,7 @@ void Inventory::OnTap(const engine::TapGesture& tap) {
         static_cast<int>(activeTab) >= kNumTabPictures)
         return;
     const engine::Rect strip = TabStripRect();
-    const engine::Vec2 p = TouchToScaled(tap.position);
+    const engine::Vec2 p = TouchToPanel(tap.position);
     if (strip.width <= 0 || !Inside(strip, p))
         return;
     const int tab = static_cast<int>(std::floor((p.x - strip.x) / strip.width * kNumTabPictures));
@@ -558,7 +578,7 @@ void Inventory::OnItemCollected(std::string_view _id, engine::Vec2 _posStart) {
         return;
     CollectedItem flight;
     flight.data = item;
-    flight.start = _posStart;
+    flight.start = _posStart / fit_;
     const engine::Vec2 target = FlyTargetOf(*item);
     const float distance = std::hypot(target.x - _posStart.x, target.y - _posStart.y);
     const float seconds = screenDiagonal > 0 ? distance / screenDiagonal * collectTimeMax : 0.0f;
@@ -598,7 +618,9 @@ void Inventory::OnGui() {
         return;
     engine::GuiSystem& gui = engine::GuiSystem::Current();
     const int depth = gui.depth();
-    GuiScaling::SetScaling(true);
+    engine::Mat4 scale(1.0f);
+    scale[0][0] = scale[1][1] = PanelScale();
+    gui.SetMatrix(scale);
     const engine::Vec2 slotSize{itemStyle.fixedWidth, itemStyle.fixedHeight};
 
     gui.SetDepth(0);
@@ -635,10 +657,10 @@ void Inventory::OnGui() {
 
     if (dragActive && dragItem_) {
         gui.SetDepth(0);
-        const float f = GuiScaling::factor();
-        gui.DrawTexture({dragItemPosition.x / f - slotSize.x * 0.5f,
-                         dragItemPosition.y / f - slotSize.y, slotSize.x, slotSize.y},
-                        Picture(dragItem_->sprite));
+        const engine::Vec2 finger = dragItemPosition / PanelScale();
+        gui.DrawTexture(
+            {finger.x - slotSize.x * 0.5f, finger.y - slotSize.y, slotSize.x, slotSize.y},
+            Picture(dragItem_->sprite));
     }
     GuiScaling::SetScaling(false);
     gui.SetDepth(depth);

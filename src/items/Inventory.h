@@ -55,6 +55,7 @@ class Inventory : public engine::Component,
     static constexpr int kNumTabPictures = 5;
     static constexpr float kHiddenBelow = 50;  // how far below the screen the hidden panel waits
     static constexpr float kSlideSpeed = 3;    // panel slides per second
+    static constexpr float kScreenMargin = 8;  // at least this much screen beside the panel
 
     // Settings.
     float bottomMargin = 0;
@@ -150,10 +151,17 @@ class Inventory : public engine::Component,
     bool IsVisible() const { return inventoryPos.IsVisible(); }
     // `_fingerPos` in touch space.
     bool IsOver(engine::Vec2 _fingerPos) const;
-    // The middle of the panel's top edge, in scaled GUI units.
+    // The middle of the panel's top edge, in the panel's units.
     engine::Vec2 GetFlyTarget() const;
     // `_posStart` in scaled GUI units.
     void OnItemCollected(std::string_view _id, engine::Vec2 _posStart);
+
+    // The panel's units are the scaled GUI units, made smaller on a window too narrow for the
+    // panel (a portrait window): real pixels per unit, and the window's size in units. The
+    // panel's rectangles, the slots and the flights are in these units.
+    float PanelScale() const;
+    engine::Vec2 PanelScreen() const;
+    engine::Vec2 TouchToPanel(engine::Vec2 touch) const;
 
     // The panel's rectangles for the current screen (at creation and after a size change).
     void Place();
@@ -189,6 +197,7 @@ class Inventory : public engine::Component,
     engine::Vec2 BackgroundSize() const;
     void DrawSlot(int slot, bool dimmed);
 
+    float fit_ = 1;                              // 1 unless the window is narrower than the panel
     const InteractionItem* dragItem_ = nullptr;  // kept by identity across reloads
     bool dragPending_ = false;                   // a drag start waits for the input
     int resolutionHook_ = 0;

@@ -123,11 +123,14 @@ TEST_P(PanelAtResolution, ReleaseOverThePanelCancelsAndAboveItDrops) {
     const auto slot = [&](int i) {
         return f.inventory->itemRects[static_cast<std::size_t>(i)].center();
     };
-    // The slots lie on the screen.
-    const engine::Rect last = f.inventory->itemRects.back();
+    // The slots and the scroll buttons lie on the screen, the panel at its bottom.
+    const engine::Vec2 screen = f.inventory->PanelScreen();
+    EXPECT_GE(f.inventory->PrevButtonRect().x, 0);
+    EXPECT_LE(f.inventory->NextButtonRect().xMax(), screen.x);
     EXPECT_GE(f.inventory->itemRects.front().x, 0);
-    EXPECT_LE(last.xMax(), GuiScaling::scaledWidth());
-    EXPECT_LE(last.yMax(), GuiScaling::scaledHeight());
+    EXPECT_LE(f.inventory->itemRects.back().xMax(), screen.x);
+    EXPECT_NEAR(f.inventory->inventoryPos.GetRect().yMax(), screen.y - f.inventory->bottomMargin,
+                1e-3f);
 
     f.Drag(f.WindowPoint(slot(1)), f.WindowPoint(slot(3)));
     EXPECT_EQ(f.minigame->heard, (std::vector<std::string>{"drag food_1", "cancel food_1"}));
@@ -144,7 +147,8 @@ TEST_P(PanelAtResolution, ReleaseOverThePanelCancelsAndAboveItDrops) {
 
 INSTANTIATE_TEST_SUITE_P(Inventory, PanelAtResolution,
                          ::testing::Values(std::pair{1024, 768}, std::pair{1280, 720},
-                                           std::pair{2048, 1536}, std::pair{1280, 1024}));
+                                           std::pair{2048, 1536}, std::pair{1280, 1024},
+                                           std::pair{768, 1024}));
 
 TEST_F(Panel, DragKeepsItsItemWhenTheListIsReloaded) {
     ShowPanel();

@@ -125,7 +125,7 @@ void ItemsFixture::ShowPanel() {
 }
 
 engine::Vec2 ItemsFixture::WindowPoint(engine::Vec2 scaled) const {
-    return scaled * GuiScaling::factor();
+    return scaled * inventory->PanelScale();
 }
 
 engine::Vec2 ItemsFixture::TouchPoint(engine::Vec2 scaled) const {

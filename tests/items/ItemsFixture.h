@@ -77,9 +77,9 @@ class ItemsFixture : public ::testing::Test {
     PanelMinigame& StartMinigame(Minigames id, ItemTab tab = ItemTab::main);
     // The panel shown and fully in place.
     void ShowPanel();
-    // Window pixels (origin top left) of a point in scaled GUI units.
+    // Window pixels (origin top left) of a point in the panel's units.
     engine::Vec2 WindowPoint(engine::Vec2 scaled) const;
-    // Touch space (origin bottom left) of a point in scaled GUI units.
+    // Touch space (origin bottom left) of a point in the panel's units.
     engine::Vec2 TouchPoint(engine::Vec2 scaled) const;
     // A finger drag in window pixels, a few frames long.
     void Drag(engine::Vec2 from, engine::Vec2 to);
