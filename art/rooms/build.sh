@@ -33,3 +33,5 @@ done | xargs -P "$jobs" -L 1 sh -c '
     ROOMS_TEXTURE_DIR="$0" blender -b --factory-startup --python-exit-code 1 \
         --python make.py -- "$1" "$2" > "$0/$1.log" 2>&1 || { cat "$0/$1.log"; exit 255; }
     /usr/bin/python3 canonical.py "$2" && echo "made $1"' "$textures"
+
+/usr/bin/python3 check.py "$assets"
