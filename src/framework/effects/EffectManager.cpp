@@ -2,34 +2,14 @@
 
 #include "framework/EngineAccess.h"
 #include "framework/effects/EffectRoot.h"
+#include "framework/effects/HiddenComponent.h"
 #include "framework/scenes/ObjectPool.h"
 #include "platform/Engine.h"
 
 namespace framework {
 
-namespace {
-
-struct EffectManagerState final : engine::EngineService {
-    engine::Handle<EffectManagerInternal> cached;
-};
-
-}  // namespace
-
 EffectManagerInternal* EffectManager::instance(bool create) {
-    engine::Engine* e = CurrentEngine();
-    if (e == nullptr)
-        return nullptr;
-    engine::Handle<EffectManagerInternal>& cached = e->Service<EffectManagerState>().cached;
-    if (EffectManagerInternal* manager = cached.get(); manager && !manager->destroyed())
-        return manager;
-    EffectManagerInternal* manager = e->world().FindObjectOfType<EffectManagerInternal>(true);
-    if (manager == nullptr && create)
-        manager = &e->world()
-                       .CreateObject(std::string(k_ObjectName))
-                       .AddComponent<EffectManagerInternal>();
-    cached = manager ? manager->handle<EffectManagerInternal>()
-                     : engine::Handle<EffectManagerInternal>{};
-    return manager;
+    return HiddenComponent<EffectManagerInternal>(k_ObjectName, create);
 }
 
 EffectHandle EffectManager::Acquire(std::string_view templatePath, engine::Vec3 position,

@@ -141,13 +141,25 @@ bool NintendoSwitchInputModule::SendMoveEventToSelectedObject(engine::EventSyste
     return used;
 }
 
+bool NintendoSwitchInputModule::PressedThisFrame(const std::string& name, bool gamePadClick,
+                                                 std::int64_t& namedFrame) const {
+    const std::int64_t frame = CurrentEngine() ? CurrentEngine()->frame() : 0;
+    if (NameWentDown(name)) {
+        namedFrame = frame;
+        return true;
+    }
+    // GamePad reads the same press a frame later (it updates after this module): a click that
+    // follows a named press of the frame before is that press again.
+    return gamePadClick && frame - namedFrame > 1;
+}
+
 bool NintendoSwitchInputModule::SendSubmitEventToSelectedObject(engine::EventSystem& events) {
     if (events.currentSelected() == nullptr)
         return false;
     bool used = false;
-    if (NameWentDown(m_SubmitButton) || GamePad::results().menuSubmit.click)
+    if (PressedThisFrame(m_SubmitButton, GamePad::results().menuSubmit.click, m_SubmitFrame))
         used = events.SendSubmit() || used;
-    if (NameWentDown(m_CancelButton) || GamePad::results().menuCancel.click)
+    if (PressedThisFrame(m_CancelButton, GamePad::results().menuCancel.click, m_CancelFrame))
         used = events.SendCancel() || used;
     return used;
 }

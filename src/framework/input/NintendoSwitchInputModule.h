@@ -11,6 +11,7 @@
 // cancel names of the input configuration are not used; submit and cancel then come from the
 // GamePad only.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Math.h"
@@ -66,6 +67,10 @@ class NintendoSwitchInputModule : public engine::UiInputModule {
     engine::Vec2 RawMoveVector() const;
     bool SendMoveEventToSelectedObject(engine::EventSystem& events);
     bool SendSubmitEventToSelectedObject(engine::EventSystem& events);
+    // A submit or cancel press: its named button went down this frame, or GamePad clicked it
+    // without a named press just before.
+    bool PressedThisFrame(const std::string& name, bool gamePadClick,
+                          std::int64_t& namedFrame) const;
     void ProcessPointers(engine::EventSystem& events);
     const engine::Input& input() const;
 
@@ -82,6 +87,8 @@ class NintendoSwitchInputModule : public engine::UiInputModule {
     float m_RepeatDelay = 0.5f;
     bool m_ForceModuleActive = false;
     bool m_Active = false;
+    std::int64_t m_SubmitFrame = -10;  // the last frame a named submit press was sent
+    std::int64_t m_CancelFrame = -10;
 };
 
 }  // namespace framework
