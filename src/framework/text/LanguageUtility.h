@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/Device.h"
+#include "platform/Reflection.h"
 
 namespace framework {
 
@@ -30,6 +31,18 @@ enum class LanguageId : int {
     ZHCN = 14,
     ZHTW = 15,
 };
+
+}  // namespace framework
+
+// Authored by name ("DE", "ENUS").
+template <>
+struct engine::EnumNames<framework::LanguageId> {
+    static constexpr std::string_view names[] = {"None", "DE",   "ENGB", "ENUS", "ES", "ESMX",
+                                                 "FR",   "FRCA", "IT",   "JA",   "KO", "NL",
+                                                 "PT",   "RU",   "ZHCN", "ZHTW"};
+};
+
+namespace framework {
 
 // The enumeration name ("DE", "ENUS", "None"); the number for an unnamed value.
 std::string LanguageIdName(LanguageId id);

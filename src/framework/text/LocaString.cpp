@@ -9,6 +9,9 @@ std::uint32_t LocaString::hash() const {
     h = h * 31u + m_U;
     h = h * 31u + m_I;
     h = h * 31u + m_D;
+    for (const char c : path.path) {
+        h = h * 31u + static_cast<unsigned char>(c);
+    }
     return h;
 }
 

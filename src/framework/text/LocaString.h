@@ -1,6 +1,8 @@
 #pragma once
 
-// A reference to a LocaTextAsset as components hold it.
+// A reference to a LocaTextAsset as components hold it, authored as the asset file's path:
+//
+//   {"type": "UIEventSetTooltip", "m_Text": "data/text/demo/tooltip_music.json"}
 //
 //   LocaString m_Title;                 // authored
 //   label.SetText(m_Title.ToString());  // the text in the game language
@@ -13,46 +15,34 @@
 #include <vector>
 
 #include "framework/text/LocaTextAsset.h"
+#include "framework/text/LocaTextRef.h"
 
 namespace framework {
 
-struct LocaString {
-    // The asset's 128-bit identifier, in four parts (as in SceneReference).
+struct LocaString : LocaTextRef {
+    // The asset's 128-bit identifier, in four parts (as in SceneReference); assets read from
+    // files are told apart by their path instead.
     std::uint32_t m_G = 0;
     std::uint32_t m_U = 0;
     std::uint32_t m_I = 0;
     std::uint32_t m_D = 0;
-    const LocaTextAsset* m_Asset = nullptr;  // not owned
 
     LocaString() = default;
-    explicit LocaString(const LocaTextAsset* asset) : m_Asset(asset) {}
+    explicit LocaString(const LocaTextAsset* asset) : LocaTextRef(asset) {}
 
-    bool valid() const { return m_Asset != nullptr; }
-    // A hash of the identifier.
+    // The asset is set (and, for a path, could be read).
+    bool valid() const { return get() != nullptr; }
+    // A hash of the identifier and the path.
     std::uint32_t hash() const;
 
-    // The asset's text in the game language.
-    std::string ToString() const { return LocaTextAsset::GetString(m_Asset); }
+    // The asset's text in the game language ("<null>" without one).
+    std::string ToString() const { return LocaTextAsset::GetString(get()); }
     explicit operator std::string() const { return ToString(); }
     // The text with its "{0}", "{1}", ... placeholders filled in from `args`.
     std::string Format(std::span<const std::string> args) const;
     std::string Format(std::initializer_list<std::string> args) const {
         const std::vector<std::string> values(args);
         return Format(std::span<const std::string>(values));
-    }
-
-    template <class V>
-    void Fields(V& v) {
-        int g = static_cast<int>(m_G), u = static_cast<int>(m_U), i = static_cast<int>(m_I),
-            d = static_cast<int>(m_D);
-        v("m_G", g);
-        v("m_U", u);
-        v("m_I", i);
-        v("m_D", d);
-        m_G = static_cast<std::uint32_t>(g);
-        m_U = static_cast<std::uint32_t>(u);
-        m_I = static_cast<std::uint32_t>(i);
-        m_D = static_cast<std::uint32_t>(d);
     }
 };
 

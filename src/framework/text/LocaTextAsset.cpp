@@ -1,5 +1,7 @@
 #include "framework/text/LocaTextAsset.h"
 
+#include <filesystem>
+
 #include "framework/EngineState.h"
 #include "framework/scenes/PlatformUtility.h"
 #include "framework/text/TextUtility.h"
@@ -22,6 +24,27 @@ bool LocaTextAsset::showIdentifier() {
 void LocaTextAsset::SetShowIdentifier(bool value) {
     if (LocaTextState* state = CurrentState<LocaTextState>()) {
         state->showIdentifier = value;
+    }
+}
+
+LocaTextAsset::LocaTextAsset(LocaTextAsset&& other) noexcept
+    : m_Empty(other.m_Empty),
+      m_AllUseEnglish(other.m_AllUseEnglish),
+      m_ENUS(std::move(other.m_ENUS)),
+      m_DE(std::move(other.m_DE)),
+      m_FR(std::move(other.m_FR)),
+      m_ES(std::move(other.m_ES)),
+      m_IT(std::move(other.m_IT)),
+      m_PT(std::move(other.m_PT)),
+      m_RU(std::move(other.m_RU)),
+      m_JA(std::move(other.m_JA)),
+      m_ZHS(std::move(other.m_ZHS)),
+      m_Substitutes(std::move(other.m_Substitutes)),
+      m_Name(std::move(other.m_Name)) {}
+
+void LocaTextAsset::OnLoaded() {
+    if (m_Name.empty()) {
+        m_Name = std::filesystem::path(assetPath()).stem().string();
     }
 }
 
@@ -91,7 +114,7 @@ std::string LocaTextAsset::Resolve(const LocaTextAsset* asset, LanguageId langua
             "$(PlatformGroup:" + std::string(PlatformUtility::platformGroupString()) + ")";
         for (const SubstituteEntry& entry : asset->m_Substitutes) {
             const std::string replacement = depth + 1 < k_MaxSubstituteDepth
-                                                ? Resolve(entry.text, language, depth + 1)
+                                                ? Resolve(entry.text.get(), language, depth + 1)
                                                 : std::string();
             if (text::StartsWithIgnoreCase(entry.key, "$(Platform:")) {
                 if (text::EqualsIgnoreCase(entry.key, platformKey)) {

@@ -1,7 +1,13 @@
 #pragma once
 
 // A localized text data asset: one text in each supported language plus
-// substitution rules. Components refer to one through a LocaString.
+// substitution rules, one file each below "data/text/":
+//
+//   {"type": "LocaTextAsset", "m_ENUS": "Volume of $(what)", "m_DE": "Lautstärke: $(what)",
+//    "m_Substitutes": [{"key": "$(what)", "text": "data/text/demo/music.json"}]}
+//
+// Components refer to one through a LocaString, authored as the file's path. The asset's name
+// is its file name without the extension.
 //
 // Placeholders resolved on every request (nothing is cached):
 //   "$(this:de)", "$(this:fr)", "$(this:es)", "$(this:it)", "$(this:pt)", "$(this:en)",
@@ -16,18 +22,29 @@
 #include <vector>
 
 #include "framework/text/LanguageUtility.h"
+#include "framework/text/LocaTextRef.h"
+#include "platform/DataAsset.h"
 
 namespace framework {
 
-class LocaTextAsset {
+class LocaTextAsset : public engine::DataAsset {
+    ENGINE_DATA_ASSET(LocaTextAsset)
   public:
     struct SubstituteEntry {
         std::string key;
-        const LocaTextAsset* text = nullptr;  // not owned
+        LocaTextRef text;
+
+        template <class V>
+        void Fields(V& v) {
+            v("key", key);
+            v("text", text);
+        }
     };
 
     LocaTextAsset() = default;
     explicit LocaTextAsset(std::string name) : m_Name(std::move(name)) {}
+    // A copy of the authored data under the same name (not bound to a file).
+    LocaTextAsset(LocaTextAsset&& other) noexcept;
 
     // The asset's text in the game language; "<null>" without an asset.
     static std::string GetString(const LocaTextAsset* asset);
@@ -69,6 +86,7 @@ class LocaTextAsset {
         v("m_RU", m_RU);
         v("m_JA", m_JA);
         v("m_ZHS", m_ZHS);
+        v("m_Substitutes", m_Substitutes);
     }
 
     // The base text for a language, before any placeholder is resolved.
@@ -76,6 +94,9 @@ class LocaTextAsset {
 
     // Substitutes nested deeper than this (an asset substituting itself) resolve as empty.
     static constexpr int k_MaxSubstituteDepth = 16;
+
+  protected:
+    void OnLoaded() override;
 
   private:
     static std::string Resolve(const LocaTextAsset* asset, LanguageId language, int depth);

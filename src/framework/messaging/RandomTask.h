@@ -1,0 +1,30 @@
+#pragma once
+
+// Runs one task of its child objects, chosen uniformly each time it is entered.
+
+#include <vector>
+
+#include "framework/messaging/AbstractTask.h"
+
+namespace framework {
+
+class RandomTask : public AbstractTask {
+    ENGINE_COMPONENT(RandomTask)
+  public:
+    const std::vector<AbstractTask*>& items() const { return m_Items; }
+    int index() const { return m_Index; }
+
+  protected:
+    void OnInitialize() override;
+    void OnEnter() override;
+    TaskResult OnUpdate() override;
+    void OnLeave() override;
+
+  private:
+    AbstractTask* Chosen() const;
+
+    std::vector<AbstractTask*> m_Items;
+    int m_Index = 0;
+};
+
+}  // namespace framework
