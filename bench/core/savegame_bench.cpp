@@ -1,14 +1,17 @@
 // The savegame's write and read for a 200-entry inventory, against writing and reading the same
-// bytes with plain file calls; the ratio of the two is printed at the end of the run.
+// bytes with plain file calls that make the file as durable (see BM_PlainFileWriteRead); the ratio
+// of the two is printed at the end of the run. Goal: savegame / plain <= 1.5.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 
+#include "BenchProgram.h"
 #include "core/Map.h"
 #include "core/Progress.h"
 #include "core/Savegame.h"
@@ -65,46 +68,47 @@ void BM_SavegameWriteRead(benchmark::State& state) {
 }
 BENCHMARK(BM_SavegameWriteRead);
 
+// The same bytes with the same durability, by plain POSIX calls: a temporary file in the same
+// folder, written, flushed to the disk, renamed over the file, the folder flushed; then read back.
 void BM_PlainFileWriteRead(benchmark::State& state) {
     Owners owners;
     const std::string bytes =
         engine::text::Utf8ToUtf16Le(game::savegame::Compose(owners.get(), 93.5f), true);
     const auto path = Folder() / "plain.bin";
+    const auto temp = Folder() / ".plain.bin.tmp";
+    std::string back;
     for (auto _ : state) {
-        {
-            std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const bool written =
+            fd >= 0 &&
+            ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+            ::fsync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
+            state.SkipWithError("cannot write the plain file");
+            break;
+        }
+        const int dir = ::open(Folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
         }
         std::ifstream in(path, std::ios::binary);
-        std::string back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        back.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         benchmark::DoNotOptimize(back.size());
     }
 }
 BENCHMARK(BM_PlainFileWriteRead);
 
-// Keeps each benchmark's time per iteration while printing as usual.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto game = reporter.times.find("BM_SavegameWriteRead");
-    const auto plain = reporter.times.find("BM_PlainFileWriteRead");
-    if (game != reporter.times.end() && plain != reporter.times.end() && plain->second > 0)
-        std::printf("savegame / plain file calls: %.2f\n", game->second / plain->second);
-    benchmark::Shutdown();
+    bench::BenchProgram program(argc, argv);
+    if (!program.Run())
+        return 1;
+    program.Ratio("savegame write and read / plain calls with the same durability",
+                  "BM_SavegameWriteRead", "BM_PlainFileWriteRead", 1.5);
     std::filesystem::remove_all(Folder());
-    return 0;
+    return program.ExitStatus();
 }

@@ -1,143 +1,183 @@
-// Parses a generated language file of about 1 MB into a tree with the game's XML reader and with
-// two general XML libraries in the same run, then prints the throughput of each and the reader's
-// time as a ratio to the others'.
+// Parses three generated documents into a tree with the game's XML reader and with two general
+// XML libraries in the same run: a language file (1 MB), an element-dense catalogue (2.4 MB) and
+// a large document holding both shapes (10 MB). For each it prints the reader's time and peak
+// heap memory as ratios to the libraries'. Goals: at most 1.5x the first library's time and
+// memory, faster than the second library.
 
 #include <benchmark/benchmark.h>
 
 #include <tinyxml2.h>
 #include <cstdio>
-#include <map>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
+#include "BenchProgram.h"
+#include "XMLDocuments.h"
 #include "loca/XMLParser.h"
 
 namespace {
 
-// A string table shaped like the shipped language files: an XML declaration, a comment, one
-// "root" element and thousands of "element" entries with texts in several scripts, some with
-// line-break markers.
-std::string MakeLanguageFile(std::size_t targetBytes) {
-    static const char* const kTexts[] = {
-        "Tap the puppy to wake it up!",
-        "Your puppy is hungry. Give it something yummy from the basket.",
-        "Wunderbar! Dein Welpe hat ein neues Spielzeug bekommen.%BREAK%Probier es gleich aus!",
-        "Ton chiot adore les bulles de savon. Frotte-le doucement avec l'éponge.",
-        "¡Qué foto tan bonita! ¿Quieres enseñársela a tu familia?",
-        "Il cucciolo è stanco: spegni la luce e dagli la buonanotte.",
-        "Щенок хочет поиграть! Брось ему мячик.",
-        "子犬がおなかをすかせています。ごはんをあげましょう！",
-        "小狗想洗澡了。%BREAK%用海绵轻轻地给它擦一擦吧！",
-        "Dance!",
-    };
-    std::string doc = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-    doc += "<!-- generated string table for the parser benchmark -->\n<root>\n";
-    std::size_t i = 0;
-    char key[32];
-    while (doc.size() < targetBytes) {
-        std::snprintf(key, sizeof key, "TEXT_%06zu", i);
-        doc += "  <element sid=\"";
-        doc += key;
-        doc += "\">";
-        doc += kTexts[i % std::size(kTexts)];
-        if (i % 3 == 0) {
-            doc += ' ';
-            doc += kTexts[(i * 7 + 3) % std::size(kTexts)];
-        }
-        doc += "</element>\n";
-        ++i;
-    }
-    doc += "</root>\n";
-    return doc;
-}
-
-const std::string& Document() {
-    static const std::string doc = MakeLanguageFile(1 << 20);
-    return doc;
-}
-
-void BM_GameXMLParser(benchmark::State& state) {
-    const std::string& doc = Document();
-    for (auto _ : state) {
-        game::XMLParseResult result = game::XMLParser::TryParse(doc);
-        benchmark::DoNotOptimize(result.root.size());
-        if (!result.ok())
-            state.SkipWithError(result.error.c_str());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(doc.size()));
-}
-
-void BM_Pugixml(benchmark::State& state) {
-    const std::string& doc = Document();
-    for (auto _ : state) {
-        pugi::xml_document tree;
-        pugi::xml_parse_result result = tree.load_buffer(doc.data(), doc.size());
-        benchmark::DoNotOptimize(tree.first_child());
-        if (!result)
-            state.SkipWithError(result.description());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(doc.size()));
-}
-
-void BM_Tinyxml2(benchmark::State& state) {
-    const std::string& doc = Document();
-    for (auto _ : state) {
-        tinyxml2::XMLDocument tree;
-        tinyxml2::XMLError error = tree.Parse(doc.data(), doc.size());
-        benchmark::DoNotOptimize(tree.RootElement());
-        if (error != tinyxml2::XML_SUCCESS)
-            state.SkipWithError(tree.ErrorStr());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(doc.size()));
-}
-
-BENCHMARK(BM_GameXMLParser)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pugixml)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Tinyxml2)->Unit(benchmark::kMillisecond);
-
-// Prints as usual and remembers the time per iteration of every run for the summary.
-class RecordingReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0)
-                continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            seconds[run.run_name.function_name] =
-                run.real_accumulated_time / static_cast<double>(run.iterations);
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
+struct Document {
+    const char* id;     // in the benchmark names
+    const char* label;  // in the summary
+    std::string text;
 };
+
+const std::vector<Document>& Documents() {
+    namespace docs = bench::xml_documents;
+    static const std::vector<Document> documents = {
+        {"language_file", "language file", docs::LanguageFile(1 << 20)},
+        {"element_dense", "element-dense catalogue", docs::ElementDense(2400 << 10)},
+        {"large", "large mixed document", docs::Large(10 << 20)},
+    };
+    return documents;
+}
+
+constexpr double kMiB = 1024.0 * 1024.0;
+
+// Each parser as the benchmark drives it: parse the text into a tree that stays until the next
+// parse; false with a message when the document was refused.
+struct GameParser {
+    game::XMLParseResult tree;
+    bool Parse(const std::string& text, std::string& error) {
+        tree = game::XMLParseResult();
+        tree = game::XMLParser::TryParse(text);
+        error = tree.error;
+        return tree.ok();
+    }
+};
+
+struct Pugixml {
+    pugi::xml_document tree;
+    bool Parse(const std::string& text, std::string& error) {
+        tree.reset();
+        pugi::xml_parse_result result = tree.load_buffer(text.data(), text.size());
+        error = result.description();
+        return static_cast<bool>(result);
+    }
+};
+
+struct Tinyxml2 {
+    tinyxml2::XMLDocument tree;
+    bool Parse(const std::string& text, std::string& error) {
+        tree.Clear();
+        const bool ok = tree.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS;
+        if (!ok)
+            error = tree.ErrorStr();
+        return ok;
+    }
+};
+
+template <class Parser>
+void BM_Parse(benchmark::State& state, const Document* document) {
+    const std::string& text = document->text;
+    std::string error;
+    {
+        // The peak of one parse, its tree included, measured apart from the timed runs.
+        bench::allocation::PeakScope scope;
+        Parser parser;
+        if (!parser.Parse(text, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        state.counters["peak_MiB"] = static_cast<double>(scope.peakBytes()) / kMiB;
+    }
+    Parser parser;
+    for (auto _ : state) {
+        // The previous tree goes inside the loop, as it would for a program reading documents.
+        const bool ok = parser.Parse(text, error);
+        benchmark::DoNotOptimize(ok);
+        if (!ok) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
+}
+
+std::string Name(const char* parser, const Document& document) {
+    return std::string(parser) + "/" + document.id;
+}
+
+// Elements below `node`, to check that the readers see the same documents.
+std::size_t CountElements(const game::XMLNode& node) {
+    std::size_t count = 0;
+    for (const game::XMLNode::Entry& entry : node.entries())
+        if (const auto* list = std::get_if<game::XMLNodeList>(&entry.value))
+            for (const game::XMLNode& child : *list)
+                count += 1 + CountElements(child);
+    return count;
+}
+
+std::size_t CountElements(const pugi::xml_node& node) {
+    std::size_t count = 0;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element)
+            count += 1 + CountElements(child);
+    return count;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RecordingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const double megabytes = static_cast<double>(Document().size()) / (1024.0 * 1024.0);
-    std::printf("\nDocument: %.2f MB\n", megabytes);
-    for (const auto& [name, seconds] : reporter.seconds)
-        std::printf("%-18s %8.1f MB/s\n", name.c_str(), megabytes / seconds);
-    auto ours = reporter.seconds.find("BM_GameXMLParser");
-    if (ours == reporter.seconds.end())
-        return 0;
-    for (const char* peer : {"BM_Pugixml", "BM_Tinyxml2"}) {
-        auto it = reporter.seconds.find(peer);
-        if (it != reporter.seconds.end())
-            std::printf("game parser time / %-12s %5.2fx\n", peer + 3, ours->second / it->second);
+    pugi::set_memory_management_functions(bench::allocation::Allocate, bench::allocation::Free);
+    bench::BenchProgram program(argc, argv);
+    for (const Document& document : Documents()) {
+        benchmark::RegisterBenchmark(Name("GameXMLParser", document).c_str(), BM_Parse<GameParser>,
+                                     &document)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(Name("Pugixml", document).c_str(), BM_Parse<Pugixml>,
+                                     &document)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(Name("Tinyxml2", document).c_str(), BM_Parse<Tinyxml2>,
+                                     &document)
+            ->Unit(benchmark::kMillisecond);
     }
-    std::printf("goals: at most 1.50x pugixml, below 1.00x tinyxml2\n");
-    return 0;
+    if (!program.Run())
+        return 1;
+
+    for (const Document& document : Documents()) {
+        const std::string ours = Name("GameXMLParser", document);
+        const std::string pugi = Name("Pugixml", document);
+        const std::string tiny = Name("Tinyxml2", document);
+        const auto seconds = program.results().RealSeconds(ours);
+        if (!seconds)
+            continue;
+        const double megabytes = static_cast<double>(document.text.size()) / kMiB;
+        program.Printf("%s, %.1f MiB: game parser %.0f MiB/s\n", document.label, megabytes,
+                       megabytes / *seconds);
+        program.Ratio("  time / pugixml", ours, pugi, 1.5);
+        program.Ratio("  time / tinyxml2", ours, tiny, 1.0);
+        const auto ourPeak = program.results().Counter(ours, "peak_MiB");
+        const auto pugiPeak = program.results().Counter(pugi, "peak_MiB");
+        const auto tinyPeak = program.results().Counter(tiny, "peak_MiB");
+        if (ourPeak && pugiPeak && *pugiPeak > 0) {
+            const double ratio = *ourPeak / *pugiPeak;
+            if (ratio > 1.5)
+                program.Missed();
+            program.Printf("  peak memory %.1f MiB / pugixml %.1f MiB: %.2f (goal <= 1.50%s)\n",
+                           *ourPeak, *pugiPeak, ratio, ratio > 1.5 ? ", MISSED" : "");
+        }
+        if (ourPeak && tinyPeak && *tinyPeak > 0)
+            program.Printf("  peak memory / tinyxml2 %.1f MiB: %.2f\n", *tinyPeak,
+                           *ourPeak / *tinyPeak);
+    }
+
+    // The same elements in both trees, or the comparison would not be fair.
+    for (const Document& document : Documents()) {
+        pugi::xml_document peer;
+        peer.load_buffer(document.text.data(), document.text.size());
+        const game::XMLParseResult ours = game::XMLParser::TryParse(document.text);
+        const std::size_t a = CountElements(ours.root);
+        const std::size_t b = CountElements(peer);
+        if (a != b) {
+            program.Printf("%s: the game parser sees %zu elements, pugixml %zu\n", document.label,
+                           a, b);
+            program.Missed();
+        }
+    }
+    return program.ExitStatus();
 }

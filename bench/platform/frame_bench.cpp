@@ -1,11 +1,12 @@
 // One headless frame over 1,000 objects with 3 updating components each, against a plain loop
-// making the same virtual calls over a std::vector.
+// making the same virtual calls over a std::vector. Goal: engine frame / plain loop <= 1.5.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "BenchProgram.h"
+#include "FrameWork.h"
 #include "platform/Engine.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 
@@ -14,27 +15,6 @@ namespace {
 constexpr int kObjects = 1000;
 constexpr int kPerObject = 3;
 
-struct Counter : engine::Component {
-    ENGINE_COMPONENT(Counter)
-  public:
-    int value = 0;
-
-  protected:
-    void Update() override { benchmark::DoNotOptimize(++value); }
-};
-
-struct PlainBase {
-    virtual ~PlainBase() = default;
-    virtual void Update() = 0;
-};
-struct PlainCounter final : PlainBase {
-    int value = 0;
-    void Update() override { benchmark::DoNotOptimize(++value); }
-};
-
-double g_engineNs = 0;
-double g_plainNs = 0;
-
 void BM_EngineFrame(benchmark::State& state) {
     engine::EngineBackends b;
     b.video = std::make_unique<engine::HeadlessVideo>(1280, 720);
@@ -42,7 +22,7 @@ void BM_EngineFrame(benchmark::State& state) {
     for (int i = 0; i < kObjects; ++i) {
         auto& o = eng.world().CreateObject("o");
         for (int k = 0; k < kPerObject; ++k)
-            o.AddComponent<Counter>();
+            bench::AddCounter(o);
     }
     eng.Step(1.0f / 60.0f);  // starts, and drops the hooks the counters do not use
     for (auto _ : state)
@@ -51,28 +31,14 @@ void BM_EngineFrame(benchmark::State& state) {
 }
 
 void BM_PlainLoop(benchmark::State& state) {
-    std::vector<std::unique_ptr<PlainBase>> items;
+    std::vector<std::unique_ptr<bench::PlainUpdatable>> items;
     for (int i = 0; i < kObjects * kPerObject; ++i)
-        items.push_back(std::make_unique<PlainCounter>());
+        items.push_back(bench::MakePlainCounter());
     for (auto _ : state)
         for (auto& item : items)
             item->Update();
     state.SetItemsProcessed(state.iterations() * kObjects * kPerObject);
 }
-
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            const double ns = r.GetAdjustedRealTime();
-            if (r.benchmark_name().find("EngineFrame") != std::string::npos)
-                g_engineNs = ns;
-            if (r.benchmark_name().find("PlainLoop") != std::string::npos)
-                g_plainNs = ns;
-        }
-    }
-};
 
 }  // namespace
 
@@ -80,11 +46,10 @@ BENCHMARK(BM_EngineFrame);
 BENCHMARK(BM_PlainLoop);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (g_plainNs > 0)
-        std::printf("engine frame / plain loop: %.2f (goal <= 2)\n", g_engineNs / g_plainNs);
-    benchmark::Shutdown();
-    return 0;
+    bench::BenchProgram program(argc, argv);
+    if (!program.Run())
+        return 1;
+    program.Ratio("engine frame / plain virtual loop, 1,000 objects x 3 components",
+                  "BM_EngineFrame", "BM_PlainLoop", 1.5);
+    return program.ExitStatus();
 }

@@ -1,0 +1,85 @@
+// The game's frame in the care room, headless, as `pupteria --headless --scene room` runs it:
+// the wall time and the CPU time of a frame, after two seconds of play to settle the scene.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "BenchProgram.h"
+#include "app/App.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/gui/GuiSystem.h"
+#include "platform/image/TextureCache.h"
+#include "platform/ui/CanvasSystem.h"
+#include "platform/web/CannedWebTransport.h"
+#include "platform/web/WebClient.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+std::filesystem::path SaveFolder() {
+    return std::filesystem::temp_directory_path() / "pupteria-bench-game";
+}
+
+// A headless engine set up as the game sets up its headless runs, in the scene `scene`; null
+// (with a message) when the scene does not load.
+std::unique_ptr<engine::Engine> StartGame(const std::string& scene, std::string& error) {
+    engine::EngineConfig config;
+    config.dataDir = PUP_ASSETS_DIR;
+    config.saveDir = SaveFolder();
+    config.date = engine::DateTime{2025, 5, 12, 10, 0, 0};
+    engine::EngineBackends backends;
+    backends.video = std::make_unique<engine::HeadlessVideo>(config.width, config.height);
+    backends.device = std::make_unique<engine::HeadlessDevice>();
+    auto eng = std::make_unique<engine::Engine>(config, std::move(backends));
+    eng->Service<engine::WebClient>().SetNetworkReachable(false);
+    eng->Service<engine::WebClient>().SetTransport(std::make_unique<engine::CannedWebTransport>());
+    eng->Service<engine::AudioSystem>();
+    engine::Engine* running = eng.get();
+    eng->Service<engine::CanvasSystem>().SetTextureLoader([running](std::string_view path) {
+        return running->Service<engine::TextureCache>().Load(path);
+    });
+    eng->Service<engine::GuiSystem>();
+    app::RegisterComponents(eng->components());
+    const int index = eng->scenes().LoadBuildList() ? eng->scenes().IndexOf(scene) : -1;
+    if (index < 0 || !eng->scenes().LoadSceneNow(index)) {
+        error = "the scene '" + scene + "' does not load";
+        return nullptr;
+    }
+    return eng;
+}
+
+void BM_CareRoomFrame(benchmark::State& state) {
+    std::string error;
+    std::unique_ptr<engine::Engine> eng = StartGame("room", error);
+    if (!eng) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (int i = 0; i < 120; ++i)
+        eng->Step(kStep);
+    for (auto _ : state)
+        eng->Step(kStep);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CareRoomFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::StderrSink errors(engine::LogLevel::Error);
+    engine::ScopedLogSink sink(errors);
+    bench::BenchProgram program(argc, argv);
+    if (!program.Run())
+        return 1;
+    if (const auto frame = program.results().Find("BM_CareRoomFrame"))
+        program.Printf("care room, headless: %.1f us a frame, %.1f us of CPU a frame\n",
+                       frame->realSeconds * 1e6, frame->cpuSeconds * 1e6);
+    std::filesystem::remove_all(SaveFolder());
+    return program.ExitStatus();
+}
