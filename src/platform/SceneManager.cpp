@@ -1,6 +1,7 @@
 #include "platform/SceneManager.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/Files.h"
 #include "platform/JsonFields.h"
@@ -11,6 +12,9 @@
 namespace engine {
 
 SceneManager::SceneManager(World& world, ObjectLoader& loader) : world_(world), loader_(loader) {}
+
+// Reads still running finish before the loader they were started for goes.
+SceneManager::~SceneManager() = default;
 
 namespace {
 
@@ -84,13 +88,16 @@ void SceneManager::ProcessPending() {
         for (const Request& r : requests)
             LoadSceneNow(r.index, r.mode);
     }
+    ProcessAsync();
 }
 
-bool SceneManager::LoadSceneNow(int index, LoadSceneMode mode) {
-    if (index < 0 || index >= sceneCount()) {
-        Log::Error("Scene " + std::to_string(index) + " is not in the scene list");
-        return false;
-    }
+std::string SceneManager::FileOf(int index) const {
+    return "scenes/" + names_[static_cast<std::size_t>(index)] + ".scene.json";
+}
+
+bool SceneManager::Activate(
+    int index, LoadSceneMode mode,
+    const std::function<std::optional<std::vector<SceneObject*>>()>& build) {
     if (mode == LoadSceneMode::Single) {
         // Everything not kept goes, with its hooks, before the new scene arrives.
         std::vector<SceneObject*> doomed;
@@ -103,10 +110,9 @@ bool SceneManager::LoadSceneNow(int index, LoadSceneMode mode) {
         world_.FlushDestroyed();
         loaded_.clear();
     }
-    const std::string file = "scenes/" + names_[static_cast<std::size_t>(index)] + ".scene.json";
     const SceneId previous = world_.currentScene();
     world_.SetCurrentScene(index);
-    auto roots = loader_.LoadScene(file);
+    auto roots = build();
     world_.SetCurrentScene(mode == LoadSceneMode::Single ? index : previous);
     if (!roots)
         return false;
@@ -116,6 +122,92 @@ bool SceneManager::LoadSceneNow(int index, LoadSceneMode mode) {
         active_ = index;
     Notify(index, mode);
     return true;
+}
+
+bool SceneManager::LoadSceneNow(int index, LoadSceneMode mode) {
+    if (index < 0 || index >= sceneCount()) {
+        Log::Error("Scene " + std::to_string(index) + " is not in the scene list");
+        return false;
+    }
+    const std::string file = FileOf(index);
+    return Activate(index, mode, [&] { return loader_.LoadScene(file); });
+}
+
+std::shared_ptr<SceneManager::AsyncLoad> SceneManager::LoadSceneAsync(int index,
+                                                                      LoadSceneMode mode) {
+    if (index < 0 || index >= sceneCount()) {
+        Log::Error("Scene " + std::to_string(index) + " is not in the scene list");
+        return nullptr;
+    }
+    auto load = std::make_shared<AsyncLoad>();
+    load->index_ = index;
+    load->mode_ = mode;
+    load->file_ = FileOf(index);
+    load->reading_ = std::async(
+        std::launch::async,
+        [dataDir = loader_.dataDir(),
+         file = load->file_]() -> Result<std::shared_ptr<const ObjectLoader::ParsedScene>> {
+            std::string error;
+            if (auto scene = ObjectLoader::ReadScene(dataDir, file, error))
+                return scene;
+            return Error{error};
+        });
+    async_.push_back(load);
+    return load;
+}
+
+std::shared_ptr<SceneManager::AsyncLoad> SceneManager::LoadSceneAsync(std::string_view name,
+                                                                      LoadSceneMode mode) {
+    const int index = IndexOf(name);
+    if (index < 0) {
+        Log::Error("Scene '" + std::string(name) + "' is not in the scene list");
+        return nullptr;
+    }
+    return LoadSceneAsync(index, mode);
+}
+
+float SceneManager::AsyncLoad::progress() const {
+    switch (stage_) {
+        case Stage::Reading:
+            return 0.0f;
+        case Stage::Ready:
+            return 0.9f;
+        case Stage::Done:
+            break;
+    }
+    return 1.0f;
+}
+
+void SceneManager::ProcessAsync() {
+    using namespace std::chrono_literals;
+    for (const auto& load : async_)
+        if (load->stage_ == AsyncLoad::Stage::Reading &&
+            load->reading_.wait_for(0s) == std::future_status::ready) {
+            auto read = load->reading_.get();
+            if (read)
+                load->parsed_ = std::move(*read);
+            else
+                load->error_ = read.error().message;
+            load->stage_ = AsyncLoad::Stage::Ready;
+        }
+    while (!async_.empty()) {
+        const std::shared_ptr<AsyncLoad> load = async_.front();
+        if (load->stage_ != AsyncLoad::Stage::Ready || !load->allowActivation_)
+            return;  // the loads after it wait their turn
+        async_.erase(async_.begin());
+        if (!load->parsed_) {
+            Log::Error(load->file_ + ": /: " + load->error_);
+            load->failed_ = true;
+        } else {
+            load->failed_ = !Activate(load->index_, load->mode_, [&] {
+                return std::optional<std::vector<SceneObject*>>(loader_.BuildScene(*load->parsed_));
+            });
+            load->parsed_.reset();
+        }
+        load->stage_ = AsyncLoad::Stage::Done;
+        if (load->completed_)
+            load->completed_(*load);
+    }
 }
 
 bool SceneManager::UnloadScene(int index) {
@@ -131,6 +223,11 @@ bool SceneManager::UnloadScene(int index) {
     if (active_ == index)
         active_ = loaded_.empty() ? -1 : loaded_.front();
     return true;
+}
+
+bool SceneManager::UnloadScene(std::string_view name) {
+    const int index = IndexOf(name);
+    return index >= 0 && UnloadScene(index);
 }
 
 void SceneManager::Notify(int index, LoadSceneMode mode) {

@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
+#include "DataFolderEngine.h"
 #include "platform/DataAssets.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "support/TestSupport.h"
 
 using namespace engine;
-using testing_support::TempDir;
-using testing_support::TestEngine;
 
 namespace {
 
@@ -51,23 +48,14 @@ class LimitUser : public Component {
     }
 };
 
-struct DataAssetFixture : ::testing::Test {
-    TempDir data;
-    std::unique_ptr<TestEngine> t;
+struct DataAssetFixture : ::testing::Test, DataFolderEngine {
     ScopedLogCapture log;
 
     void SetUp() override {
-        EngineConfig c;
-        c.dataDir = data.path();
-        t = std::make_unique<TestEngine>(c);
         t->engine().components().Register<LimitUser>();
         auto& assets = t->engine().Service<DataAssets>();
         assets.Register<TestLimit>();
         assets.Register<OtherAsset>();
-    }
-    void Write(const std::string& rel, const std::string& text) {
-        std::filesystem::create_directories((data.path() / rel).parent_path());
-        std::ofstream(data.path() / rel) << text;
     }
     SceneObject* Load(const std::string& components) {
         return t->engine().loader().InstantiateText(
