@@ -331,17 +331,43 @@ SceneObject* ObjectLoader::InstantiateText(std::string_view json, std::string_vi
     return o;
 }
 
+struct ObjectLoader::ParsedScene {
+    std::string path;
+    Json json;
+};
+
+std::shared_ptr<const ObjectLoader::ParsedScene> ObjectLoader::ReadScene(
+    const std::filesystem::path& dataDir, std::string_view scenePath, std::string& error) {
+    auto file = files::ReadDataFile(dataDir, scenePath);
+    if (!file) {
+        error = "cannot read file: " + file.error().message;
+        return nullptr;
+    }
+    auto scene = std::make_shared<ParsedScene>();
+    scene->path = std::string(scenePath);
+    try {
+        scene->json = Json::parse(file->begin(), file->end());
+    } catch (const Json::exception& e) {
+        error = std::string("broken JSON: ") + e.what();
+        return nullptr;
+    }
+    return scene;
+}
+
 std::optional<std::vector<SceneObject*>> ObjectLoader::LoadScene(std::string_view scenePath) {
-    impl_->cache.erase(std::string(scenePath));  // scenes are read fresh every time
     std::string error;
-    auto json = impl_->Parse(dataDir_, scenePath, error);
-    impl_->cache.erase(std::string(scenePath));
-    if (!json) {
+    auto scene = ReadScene(dataDir_, scenePath, error);  // scenes are read fresh every time
+    if (!scene) {
         Log::Error(std::string(scenePath) + ": /: " + error);
         return std::nullopt;
     }
+    return BuildScene(*scene);
+}
+
+std::vector<SceneObject*> ObjectLoader::BuildScene(const ParsedScene& scene) {
+    const Json* json = &scene.json;
     impl_->dataAssets = CurrentDataAssets();
-    LoadContext ctx(std::string(scenePath), dataDir_);
+    LoadContext ctx(scene.path, dataDir_);
     const Json* objects = nullptr;
     if (json->is_object()) {
         auto it = json->find("objects");
@@ -353,7 +379,7 @@ std::optional<std::vector<SceneObject*>> ObjectLoader::LoadScene(std::string_vie
     }
     if (!objects) {
         ctx.Error("/objects", "a scene needs an \"objects\" array");
-        return std::vector<SceneObject*>{};
+        return {};
     }
     World::ConstructionScope scope(impl_->world);
     for (std::size_t i = 0; i < objects->size(); ++i) {

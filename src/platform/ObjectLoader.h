@@ -38,6 +38,16 @@ class ObjectLoader {
     // file itself cannot be read or parsed.
     std::optional<std::vector<SceneObject*>> LoadScene(std::string_view scenePath);
 
+    // A scene file read and parsed but not built yet. ReadScene touches neither the loader nor
+    // the world, so it may run on another thread; null (and the reason in `error`) when the file
+    // cannot be read or parsed.
+    struct ParsedScene;
+    static std::shared_ptr<const ParsedScene> ReadScene(const std::filesystem::path& dataDir,
+                                                        std::string_view scenePath,
+                                                        std::string& error);
+    // Builds a scene read by ReadScene, as LoadScene does.
+    std::vector<SceneObject*> BuildScene(const ParsedScene& scene);
+
     // Where the data asset references of components are resolved. Unset: the data assets of the
     // engine that owns this loader.
     void SetDataAssets(DataAssets* assets) { dataAssets_ = assets; }
