@@ -7,10 +7,12 @@
 
 #include "app/PrintableText.h"
 #include "app/ScriptLimits.h"
+#include "core/SavegameService.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/MergedInput.h"
+#include "platform/PlayerFiles.h"
 #include "platform/Script.h"
 #include "platform/Trace.h"
 #include "platform/audio/AudioSystem.h"
@@ -41,6 +43,22 @@ volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) {
     g_stop = 1;
 }
+
+// Ctrl+C and SIGTERM end the frame loop (and so save the game) from the first moment of a run;
+// the default actions come back when the run ends.
+struct StopSignals {
+    StopSignals() {
+        g_stop = 0;
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
+    }
+    ~StopSignals() {
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+};
 
 // The device language the game believes in, and a log line saying where it came from.
 engine::SystemLanguage LanguageFrom(const Options& o) {
@@ -75,6 +93,19 @@ int Fail(int code, const std::string& message) {
     return code;
 }
 
+// After the final save: 0 when the player's progress and preferences are on disk.
+int FinalSaveStatus(engine::Engine& eng) {
+    std::string unsaved;
+    if (const auto* savegame = eng.FindService<game::SavegameService>())
+        unsaved = savegame->unsavedReason();
+    if (unsaved.empty())
+        unsaved = eng.preferences().saveError();
+    if (unsaved.empty())
+        return kExitOk;
+    return Fail(kExitNotSaved, "The game could not be saved at the end: " + unsaved +
+                                   "; the file keeps what it held before");
+}
+
 std::string SceneNames(const engine::SceneManager& scenes) {
     std::string names;
     for (int i = 0; i < scenes.sceneCount(); ++i)
@@ -85,6 +116,7 @@ std::string SceneNames(const engine::SceneManager& scenes) {
 }  // namespace
 
 int Run(const Options& options) {
+    const StopSignals stopSignals;
     engine::StderrSink stderrSink(engine::LogLevel::Warning);
     engine::ScopedLogSink stderrRegistration(stderrSink);
 
@@ -133,6 +165,10 @@ int Run(const Options& options) {
     if (!engine::files::CreateFolders(saveDir))
         return Fail(kExitBadArguments,
                     "option --save-dir: cannot create '" + saveDir.string() + "'");
+    if (const int removed = engine::player_files::RemoveStaleTemporaries(saveDir); removed > 0)
+        engine::Log::Info("Removed " + std::to_string(removed) +
+                          " temporary files that an interrupted save left in '" + saveDir.string() +
+                          "'");
 
     std::unique_ptr<engine::VideoBackend> video;
     engine::InputSource* windowInput = nullptr;
@@ -239,11 +275,18 @@ int Run(const Options& options) {
                         "option --scene: no scene '" + options.scene +
                             "' in the scene list; the scenes are: " + SceneNames(eng.scenes()));
     }
-    if (!eng.scenes().LoadSceneNow(firstScene))
-        return Fail(kExitMissingData, "The first scene could not be loaded");
+    {
+        // The first scene makes the game logic, its templates and catalogues: a fault in any of
+        // them ends the run before the game reads or writes the player's files.
+        engine::ScopedLogCapture loading;
+        if (!eng.scenes().LoadSceneNow(firstScene))
+            return Fail(kExitMissingData, "The first scene could not be loaded");
+        if (const std::size_t errors = loading.Count(engine::LogLevel::Error); errors > 0)
+            return Fail(kExitMissingData, "The game data has " + std::to_string(errors) +
+                                              " faults (the first is above); the game does not "
+                                              "start, and the player's files stay as they are");
+    }
 
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
     const float step = 1.0f / static_cast<float>(options.fps);
     // Headless without a frame count: a script runs to its end, otherwise ten seconds of play.
     // A window plays until it is closed (or the frame count or the script ends).
@@ -273,9 +316,7 @@ int Run(const Options& options) {
     }
     eng.Quit();
     engine::Trace::Event("quit", {{"frames", static_cast<std::int64_t>(eng.frame())}});
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
-    return kExitOk;
+    return FinalSaveStatus(eng);
 }
 
 }  // namespace app

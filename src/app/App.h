@@ -8,7 +8,7 @@ class ComponentRegistry;
 
 namespace app {
 
-enum ExitCode { kExitOk = 0, kExitBadArguments = 2, kExitMissingData = 3 };
+enum ExitCode { kExitOk = 0, kExitBadArguments = 2, kExitMissingData = 3, kExitNotSaved = 4 };
 
 // Runs the game with these options; returns the process exit status.
 int Run(const Options& options);

@@ -48,7 +48,8 @@ std::string HelpText() {
            "\n"
            "Quit with Escape in the sleeping scene, by closing the window, or with Ctrl+C.\n"
            "Exit status: 0 after a normal end, 2 for bad arguments or a bad script line,\n"
-           "3 for missing or unreadable game data.\n";
+           "3 for missing or unreadable game data, 4 when the game could not be saved at the "
+           "end.\n";
 }
 
 std::filesystem::path DefaultSaveDir() {

@@ -7,18 +7,19 @@
 #include "core/Progress.h"
 #include "core/Savegame.h"
 #include "items/Items.h"
+#include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/PlayerFiles.h"
 #include "platform/Trace.h"
 
 namespace game {
 
 using engine::Log;
+namespace player_files = engine::player_files;
 
 namespace {
-
-constexpr std::string_view kBackupSuffix = ".bak";
 
 // The Items line through the catalogue's own reader and writer.
 class ItemsLine final : public SaveLineOwner {
@@ -56,6 +57,10 @@ class KeptLine final : public SaveLineOwner {
     std::string fresh_;
 };
 
+std::string Quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
+
 }  // namespace
 
 SavegameService::SavegameService(engine::Engine& engine) : engine_(engine) {}
@@ -82,60 +87,130 @@ std::filesystem::path SavegameService::PathOf(std::string_view fileName) const {
     return engine_.device().persistentDataPath() / std::string(fileName);
 }
 
-bool SavegameService::Load() {
-    if (fileName_.empty()) {
-        Log::Error("The game controller has no savegame name; the game is not saved");
-        return false;
+std::optional<std::string> SavegameService::ReadCleanly(const std::filesystem::path& file,
+                                                        std::string& why) {
+    engine::ReadResult text = engine::files::ReadUtf16Text(file);
+    if (!text) {
+        why = text.error;
+        return std::nullopt;
     }
-    const std::filesystem::path path = PathOf(fileName_);
-    if (!engine::files::Exists(path)) {
-        if (Items* items = Game::GetItems())
-            items->AddToInventory("toy_bone", 2);
-        loadFinished_ = true;
-        Save();
-        return true;
-    }
-    const engine::ReadResult file = engine::files::ReadUtf16Text(path);
-    if (!file) {
-        Log::Error("The savegame cannot be read: " + file.error);
-        return false;
-    }
-    savegame::ReadOutcome outcome;
-    WithOwners([&](const SavegameOwners& owners) { outcome = savegame::Read(file.data, owners); });
+    Progress progress;
+    Map map;
+    Items catalogue;
+    ItemsLine items(&catalogue);
+    std::optional<std::string> gifts, deko, userDeco;
+    KeptLine giftsLine(gifts, ""), dekoLine(deko, ""), userDecoLine(userDeco, "");
+    const SavegameOwners scratch{&progress, &items, &map, &giftsLine, &dekoLine, &userDecoLine};
+    const savegame::ReadOutcome outcome = savegame::Read(text.data, scratch);
     if (!outcome.ok) {
-        Log::Error("The savegame '" + path.string() + "' is damaged (" + outcome.error +
-                   "); it is left as it is");
-        return false;
+        why = outcome.error;
+        return std::nullopt;
     }
+    return std::move(text.data);
+}
+
+void SavegameService::Apply(std::string_view text) {
+    savegame::ReadOutcome outcome;
+    WithOwners([&](const SavegameOwners& owners) { outcome = savegame::Read(text, owners); });
     if (outcome.playTime)
         engine_.Service<PlayTime>().Set(*outcome.playTime);
     loadFinished_ = true;
+}
+
+bool SavegameService::StartNewGame() {
+    if (Items* items = Game::GetItems())
+        items->AddToInventory("toy_bone", 2);
+    loadFinished_ = true;
+    Save();
     return true;
 }
 
-void SavegameService::Save() {
+bool SavegameService::StayUnsaved(std::string reason) {
+    Log::Error(reason + "; nothing is saved during this run, so the files stay as they are");
+    unsavedReason_ = std::move(reason);
+    return false;
+}
+
+bool SavegameService::Load() {
+    if (fileName_.empty())
+        return StayUnsaved("The game controller has no savegame name");
+    const std::filesystem::path file = PathOf(fileName_);
+    if (!engine::files::Exists(file))
+        return StartNewGame();
+    std::string why;
+    if (const std::optional<std::string> text = ReadCleanly(file, why)) {
+        Apply(*text);
+        return true;
+    }
+    return Recover(file, why);
+}
+
+bool SavegameService::Recover(const std::filesystem::path& file, const std::string& why) {
+    const std::string damaged = "The savegame " + Quoted(file) + " is damaged (" + why + ")";
+    std::string error;
+    const auto kept = player_files::KeepDamaged(file, engine::SystemClock().Now(), error);
+    if (!kept)
+        return StayUnsaved(damaged + " and " + error);
+    const std::string keptNote = "; it is kept as " + Quoted(kept->filename());
+
+    const std::filesystem::path backup = player_files::BackupOf(file);
+    std::string backupNote;
+    if (engine::files::Exists(backup)) {
+        std::string backupWhy;
+        if (const std::optional<std::string> text = ReadCleanly(backup, backupWhy)) {
+            // The backup becomes the savegame again, so the next save keeps it as the backup.
+            if (!engine::files::Copy(backup, file, &error)) {
+                // Then the damaged file must go at least, or a save would keep it as the backup.
+                engine::files::Remove(file);
+                if (engine::files::Exists(file))
+                    return StayUnsaved(damaged + keptNote + ", but cannot be replaced (" + error +
+                                       ")");
+            }
+            Apply(*text);
+            Log::Error(damaged + keptNote + "; the game goes on from the backup " +
+                       Quoted(backup.filename()));
+            return true;
+        }
+        std::string backupError;
+        const auto keptBackup =
+            player_files::KeepDamaged(backup, engine::SystemClock().Now(), backupError);
+        if (!keptBackup)
+            return StayUnsaved(damaged + keptNote + "; its backup is damaged too (" + backupWhy +
+                               ") and " + backupError);
+        engine::files::Remove(backup);
+        backupNote = "; its backup is damaged too (" + backupWhy + ") and kept as " +
+                     Quoted(keptBackup->filename());
+    }
+    engine::files::Remove(file);
+    if (engine::files::Exists(file))
+        return StayUnsaved(damaged + keptNote + backupNote + ", but cannot be removed");
+    Log::Error(damaged + keptNote + backupNote + "; a new game starts");
+    return StartNewGame();
+}
+
+bool SavegameService::Save() {
     if (!loadFinished_ || fileName_.empty())
-        return;
+        return false;
     std::string text;
     WithOwners([&](const SavegameOwners& owners) {
         text = savegame::Compose(owners, engine_.Service<PlayTime>().seconds());
     });
     const std::filesystem::path path = PathOf(fileName_);
-    std::string error;
-    // The file on disk was read (or written) by this run, so it is a good one to keep.
-    if (engine::files::Exists(path)) {
-        const engine::ReadResult previous = engine::files::ReadAll(path);
-        std::filesystem::path backup = path;
-        backup += std::string(kBackupSuffix);
-        if (!previous || !engine::files::AtomicReplace(backup, previous.data, &error))
-            Log::Warning("The savegame backup was not written: " +
-                         (previous ? error : previous.error));
-    }
-    if (!engine::files::WriteUtf16Text(path, text, &error)) {
+    std::string error = "its text is not valid UTF-8";
+    std::string backupWarning;
+    const bool written = engine::text::IsValidUtf8(text) &&
+                         player_files::ReplaceKeepingBackup(
+                             path, engine::text::Utf8ToUtf16Le(text, true), error, backupWarning);
+    if (!written) {
+        unsavedReason_ = "the savegame " + Quoted(path) + " was not written: " + error;
         Log::Error("The savegame was not written: " + error);
-        return;
+        return false;
     }
+    if (!backupWarning.empty())
+        Log::Warning("The savegame backup was not written: " + backupWarning);
+    unsavedReason_.clear();
     engine::Trace::Event("save", {{"path", path.string()}});
+    return true;
 }
 
 }  // namespace game

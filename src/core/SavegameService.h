@@ -16,7 +16,8 @@ namespace game {
 struct SavegameOwners;
 
 // Reads and writes the savegame file of one engine: the owners of its lines, the backup of the
-// file a save replaces, and whether saving is allowed in this run (not after a failed read).
+// file a save replaces, the recovery from a file that cannot be read, and whether the player's
+// progress is on disk.
 class SavegameService final : public engine::EngineService {
   public:
     explicit SavegameService(engine::Engine& engine);
@@ -27,21 +28,36 @@ class SavegameService final : public engine::EngineService {
     // A file beside the savegame.
     std::filesystem::path PathOf(std::string_view fileName) const;
 
-    // Reads the savegame, or sets up and writes a new game when there is none; false when the
-    // file could not be read (saving then stays off for the run and the file is left as it is).
+    // Reads the savegame, or sets up and writes a new game when there is none. A file that
+    // cannot be read is kept aside byte for byte as "<name>.damaged-<time>"; the game then goes
+    // on from the backup "<name>.bak" when that reads cleanly, else as a new game. False when
+    // saving stays off for the run (no file name, or a damaged file that could not be kept
+    // aside or replaced): the files are then left as they are.
     bool Load();
     // Writes the whole savegame, keeping the replaced file as the backup; nothing before
-    // loading has finished.
-    void Save();
+    // loading has finished. False when nothing was written.
+    bool Save();
     bool loadFinished() const { return loadFinished_; }
+    // Why this run's progress is not on disk: the last save failed, or saving is off for the
+    // run. Empty after a successful save.
+    const std::string& unsavedReason() const { return unsavedReason_; }
 
   private:
     template <class F>
     void WithOwners(F&& fn);
+    // The file's text when it decodes and every line reads; nullopt with `why` otherwise. Reads
+    // into scratch owners, so the game's own are untouched by a damaged file.
+    std::optional<std::string> ReadCleanly(const std::filesystem::path& file, std::string& why);
+    // Reads a text that ReadCleanly accepted into the game's owners.
+    void Apply(std::string_view text);
+    bool StartNewGame();
+    bool Recover(const std::filesystem::path& file, const std::string& why);
+    bool StayUnsaved(std::string reason);
 
     engine::Engine& engine_;
     std::string fileName_;
     bool loadFinished_ = false;
+    std::string unsavedReason_;
     // Lines of owners that are not part of the game yet: kept as read so that a save gives
     // them back unchanged; an empty optional means a fresh owner's line.
     std::optional<std::string> specialGiftsLine_;

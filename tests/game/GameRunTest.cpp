@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "GameRunner.h"
 #include "platform/Files.h"
 #include "support/TestSupport.h"
 
@@ -13,49 +11,12 @@ using testing_support::TempDir;
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-    std::vector<nlohmann::json> trace;
-    int Count(std::string_view type) const {
-        int n = 0;
-        for (const auto& line : trace)
-            n += line.value("type", "") == type;
-        return n;
-    }
-    bool Logged(std::string_view fragment, std::string_view level) const {
-        for (const auto& line : trace)
-            if (line.value("type", "") == "log" && line.value("level", "") == level &&
-                line.value("text", "").find(fragment) != std::string::npos)
-                return true;
-        return false;
-    }
-};
+using game_run::Lines;
+using game_run::Outcome;
 
 // Runs the game headless for 120 frames with its save folder in `dir`.
 Outcome Play(const TempDir& dir) {
-    const auto trace = dir.path() / "trace.jsonl";
-    const auto run = testing_support::RunCommand(std::string(PUP_EXECUTABLE) +
-                                                 " --headless --frames 120 --save-dir " +
-                                                 testing_support::Quoted(dir.path() / "save") +
-                                                 " --trace " + testing_support::Quoted(trace));
-    Outcome r;
-    r.status = run.status;
-    r.output = run.output;
-    std::ifstream in(trace);
-    for (std::string line; std::getline(in, line);)
-        r.trace.push_back(nlohmann::json::parse(line, nullptr, false));
-    return r;
-}
-
-std::vector<std::string> Lines(const std::filesystem::path& file) {
-    const engine::ReadResult text = engine::files::ReadUtf16Text(file);
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.data.find('\n', start)) != std::string::npos; start = at + 1)
-        out.push_back(text.data.substr(start, at - start));
-    out.push_back(text.data.substr(start));
-    return out;
+    return game_run::Play(dir.path(), "--frames 120");
 }
 
 class GameRun : public ::testing::Test {

@@ -1,0 +1,78 @@
+#include "GameRunner.h"
+
+#include <fstream>
+
+#include "platform/Files.h"
+#include "support/TestSupport.h"
+
+namespace game_run {
+
+int Outcome::Count(std::string_view type) const {
+    int n = 0;
+    for (const auto& line : trace)
+        n += line.value("type", "") == type;
+    return n;
+}
+
+bool Outcome::Logged(std::string_view fragment, std::string_view level) const {
+    for (const auto& line : trace)
+        if (line.value("type", "") == "log" && line.value("level", "") == level &&
+            line.value("text", "").find(fragment) != std::string::npos)
+            return true;
+    return false;
+}
+
+std::vector<nlohmann::json> Outcome::Of(std::string_view type) const {
+    std::vector<nlohmann::json> out;
+    for (const auto& line : trace)
+        if (line.value("type", "") == type)
+            out.push_back(line);
+    return out;
+}
+
+std::vector<std::string> Outcome::Minigames() const {
+    std::vector<std::string> out;
+    for (const auto& line : Of("minigame"))
+        out.push_back(line.value("id", ""));
+    return out;
+}
+
+Outcome Play(const std::filesystem::path& dir, const std::string& arguments) {
+    const auto trace = dir / "trace.jsonl";
+    std::filesystem::remove(trace);
+    const auto run =
+        testing_support::RunCommand(std::string(PUP_EXECUTABLE) + " --headless --save-dir " +
+                                    testing_support::Quoted(dir / "save") + " --trace " +
+                                    testing_support::Quoted(trace) + " " + arguments);
+    Outcome r;
+    r.status = run.status;
+    r.output = run.output;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);)
+        r.trace.push_back(nlohmann::json::parse(line, nullptr, false));
+    return r;
+}
+
+Outcome PlayScript(const std::filesystem::path& dir, const std::string& lines,
+                   const std::string& arguments) {
+    const auto script = dir / "play.script";
+    std::ofstream(script) << lines;
+    return Play(dir, "--script " + testing_support::Quoted(script) + " " + arguments);
+}
+
+std::vector<std::string> Lines(const std::filesystem::path& file) {
+    const engine::ReadResult text = engine::files::ReadUtf16Text(file);
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.data.find('\n', start)) != std::string::npos; start = at + 1)
+        out.push_back(text.data.substr(start, at - start));
+    out.push_back(text.data.substr(start));
+    return out;
+}
+
+nlohmann::json Preferences(const std::filesystem::path& saveDir) {
+    std::ifstream in(saveDir / "preferences.json");
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+}  // namespace game_run
