@@ -16,6 +16,7 @@
 #include "dog/Dog.h"
 #include "gui/FocusManager.h"
 #include "gui/GuiScaling.h"
+#include "items/Inventory.h"
 #include "items/Items.h"
 #include "minigames/IMinigame.h"
 #include "minigames/stroke/StrokeBar.h"
@@ -189,6 +190,13 @@ void Game::HandleBackKey() {
         help->Show(false);
         return;
     }
+    Inventory* inventory = Inventory::instance();
+    if (inventory && Inventory::CurrentMode() == Inventory::Mode::deco) {
+        inventory->Show(true, Inventory::Mode::standard);
+        return;
+    }
+    if (inventory)
+        inventory->ReleaseItem();
     MinigameSwitcher& switcher = Switcher();
     switch (switcher.minigameID()) {
         case Minigames::MinigameStd:

@@ -2,6 +2,7 @@
 
 #include "dog/DogSkinManager.h"
 #include "platform/SceneObject.h"
+#include "platform/Trace.h"
 #include "platform/render/Renderer.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void DogSkinner::Start() {
 
 void DogSkinner::SetSkin(const DogSkin& skin) {
     const std::string wanted = TextureName(skin.texture);
+    bool applied = false;
     for (const engine::Material& material : materials) {
         if (wanted.empty() || material.mainTextureName() != wanted)
             continue;
@@ -30,8 +32,10 @@ void DogSkinner::SetSkin(const DogSkin& skin) {
         for (engine::Renderer* r : object().GetComponentsInChildren<engine::Renderer>(true))
             if (r->materialName == skinMaterial)
                 r->SetSharedMaterial(applied_);
+        applied = true;
         break;
     }
+    engine::Trace::Event("skin", {{"id", skin.identifier}, {"applied", applied}});
     if (DogSkinManager* manager = DogSkinManager::instance())
         manager->SaveSkin(skin);
 }

@@ -8,6 +8,7 @@
 #include "base/DogEvents.h"
 #include "base/ItemTab.h"
 #include "base/Minigames.h"
+#include "items/InventoryEvents.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Reflection.h"
@@ -21,11 +22,11 @@ namespace game {
 struct InteractionItem;
 
 // Base of every minigame: a scene component on the minigame's own template object. The minigame
-// switch keeps one active and routes to it the drags of the inventory, the dog's events
-// (DogEventListener) and the screen fades. A derived class lists its own fields after the shared
-// ones:
+// switch keeps one active and routes to it the drags of the inventory (InventoryListener), the
+// dog's events (DogEventListener) and the screen fades. A derived class lists its own fields after
+// the shared ones:
 //   template <class V> void Fields(V& v) { IMinigame::Fields(v); v("mine", mine); }
-class IMinigame : public engine::Component, public DogEventListener {
+class IMinigame : public engine::Component, public DogEventListener, public InventoryListener {
   public:
     Minigames id = Minigames::MinigameUndef;
     int scene = 0;
@@ -64,13 +65,18 @@ class IMinigame : public engine::Component, public DogEventListener {
         v("scaledZoneRects", scaledZoneRects);
     }
 
+    Minigames MinigameId() const override { return id; }
+    ItemTab DefaultItemTab() const override { return defaultItemTab; }
+    bool DefaultShowInventory() const override { return defaultShowInventory; }
+
     // Removes the minigame (its own object) before another one replaces it.
     virtual void DeInit() = 0;
-    virtual void OnItemDrag(const InteractionItem& _item) = 0;
-    // `_position` in touch space (pixels, origin bottom left).
-    virtual void OnItemDrop(const InteractionItem& _item, engine::Vec2 _position) = 0;
-    virtual void OnItemCancel(const InteractionItem& _item) = 0;
-    virtual void OnDecoMode(bool /*_decoActive*/) {}
+    // The drag callbacks of InventoryListener; `_position` in touch space (pixels, origin
+    // bottom left).
+    void OnItemDrag(const InteractionItem& _item) override = 0;
+    void OnItemDrop(const InteractionItem& _item, engine::Vec2 _position) override = 0;
+    void OnItemCancel(const InteractionItem& _item) override = 0;
+    void OnDecoMode(bool /*_decoActive*/) override {}
     virtual bool StandardButtonsVisible() = 0;
     virtual void OnEscape() = 0;
     virtual bool IsInIdleState() = 0;

@@ -1,5 +1,6 @@
 #include "minigames/InventoryPanel.h"
 
+#include "items/Inventory.h"
 #include "platform/SingleInstance.h"
 
 namespace game {
@@ -15,12 +16,43 @@ class NoPanel final : public InventoryPanel {
     const InteractionItem* GetDragItem() const override { return nullptr; }
 };
 
+// The game's panel, in standard mode.
+class GamePanel final : public InventoryPanel {
+  public:
+    void Show(bool show) override {
+        if (Inventory* inventory = Inventory::instance())
+            inventory->Show(show, Inventory::Mode::standard);
+    }
+    void Reload(ItemTab tab) override {
+        if (Inventory* inventory = Inventory::instance()) {
+            inventory->Reload(tab);
+            inventory->SetOffset(0);
+        }
+    }
+    bool IsVisible() const override {
+        const Inventory* inventory = Inventory::instance();
+        return !inventory || inventory->IsVisible();
+    }
+    bool IsAtPosition() const override {
+        const Inventory* inventory = Inventory::instance();
+        return !inventory || inventory->IsAtPosition();
+    }
+    const InteractionItem* GetDragItem() const override {
+        const Inventory* inventory = Inventory::instance();
+        return inventory ? inventory->GetDragItem() : nullptr;
+    }
+};
+
 }  // namespace
 
 InventoryPanel& InventoryPanel::Current() {
     if (InventoryPanel* panel = engine::SingleInstance<InventoryPanel>::Find())
         return *panel;
-    static NoPanel none;  // holds no state
+    // Both hold no state: the game's panel when there is one, else a panel always shown.
+    static GamePanel game;
+    static NoPanel none;
+    if (Inventory::instance())
+        return game;
     return none;
 }
 

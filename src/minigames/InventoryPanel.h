@@ -7,9 +7,9 @@ namespace game {
 struct InteractionItem;
 
 // The inventory panel as the minigames use it: shown or hidden, reloaded on a tab, and the item
-// the player is dragging out of it. The panel's adapter claims SingleInstance<InventoryPanel>;
-// without a panel `InventoryPanel::Current()` answers as a panel that is always fully shown and
-// never drags.
+// the player is dragging out of it. `InventoryPanel::Current()` is the game's Inventory, or a
+// stand-in put into SingleInstance<InventoryPanel> (tests); without either it answers as a
+// panel that is always fully shown and never drags.
 class InventoryPanel {
   public:
     virtual ~InventoryPanel() = default;

@@ -1,0 +1,85 @@
+#include "MinigameFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "dog/AnimationQueue.h"
+#include "dog/Dog.h"
+#include "dog/DogComponents.h"
+#include "gui/FocusManager.h"
+#include "minigames/MinigameComponents.h"
+#include "platform/ObjectLoader.h"
+#include "platform/SceneObject.h"
+#include "platform/SingleInstance.h"
+#include "platform/World.h"
+#include "platform/animation/Animation.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Collider.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace game {
+
+namespace {
+
+// The puppy: a collider in front of the camera and the sets the minigames ask for, each one
+// clip long, so that the dog's state follows the set that plays.
+constexpr const char* kPuppy = R"({
+  "name": "dog", "layer": 8, "transform": {"position": [0, 0, 3]},
+  "components": [
+    {"type": "Dog", "boneInfos": []},
+    {"type": "AudioSource", "playOnAwake": false},
+    {"type": "Animation", "playAutomatically": false,
+     "clips": ["animations/dog/idle_stand.json", "animations/dog/lick.json",
+               "animations/dog/bark.json"]},
+    {"type": "AnimationQueue", "anims": [
+      {"identifier": "idle", "skipable": true, "dogState": "idle",
+       "anims": [{"animName": "idle_stand"}]},
+      {"identifier": "lick", "dogState": "busy", "anims": [{"animName": "lick"}]},
+      {"identifier": "bark", "dogState": "busy", "anims": [{"animName": "bark"}]}
+    ]}
+  ],
+  "children": [
+    {"name": "collider", "layer": 8, "components": [{"type": "BoxCollider", "size": [1, 1, 1]}]}
+  ]
+})";
+
+}  // namespace
+
+MinigameFixture::MinigameFixture() {
+    auto& r = t.engine().components();
+    RegisterDogComponents(r);
+    RegisterMinigameComponents(r);
+    r.Register<FocusManager>();
+    r.Register<engine::Camera>();
+    r.Register<engine::BoxCollider>();
+    r.Register<engine::Animation>();
+    r.Register<engine::AudioSource>();
+    r.Register<engine::ParticleSystem>();
+    r.Register<engine::TapRecognizer>();
+    r.Register<engine::DragRecognizer>();
+    r.Register<engine::SwipeRecognizer>();
+    engine::SingleInstance<MinigameHost>::Of(t.engine()).Set(host, life_);
+    engine::SingleInstance<InventoryPanel>::Of(t.engine()).Set(panel, life_);
+
+    engine::World& w = t.world();
+    w.CreateObject("focus").AddComponent<FocusManager>();
+    engine::SceneObject& camera = w.CreateObject("MainCamera");
+    camera.SetTag(engine::Camera::kMainCameraTag);
+    camera.AddComponent<engine::Camera>();
+    engine::SceneObject* puppy = t.engine().loader().InstantiateText(kPuppy, "puppy");
+    EXPECT_NE(puppy, nullptr);
+    dog = puppy ? puppy->GetComponent<Dog>() : nullptr;
+    if (dog)
+        engine::SingleInstance<Dog>::Of(t.engine()).Set(*dog);
+    t.Frames(1);
+}
+
+MinigameFixture::~MinigameFixture() = default;
+
+engine::SceneObject& MinigameFixture::Make(const std::string& json) {
+    engine::SceneObject* made = t.engine().loader().InstantiateText(json, "minigame");
+    EXPECT_NE(made, nullptr) << json;
+    return *made;
+}
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "MinigameFixture.h"
+#include "items/ItemData.h"
+#include "minigames/wash/MinigameWash.h"
+
+namespace game {
+namespace {
+
+using Xp = RecordingHost::Xp;
+using XPType = MinigameHost::XPType;
+
+constexpr const char* kWash = R"({"name": "wash", "components": [{"type": "MinigameWash",
+  "id": "MinigameWash", "idleAnimation": "idle", "wetDuration": 1, "scrubDuration": 1,
+  "dryDuration": 1, "wetAnimation": "idle", "scrubAnimation": "idle", "dryAnimation": "idle"}]})";
+
+ItemWash Wash(WashItemType type, int xp) {
+    ItemWash item;
+    item.type = type;
+    item.xpBonus = xp;
+    return item;
+}
+
+class WashTest : public ::testing::Test, protected MinigameFixture {
+  protected:
+    WashTest() : wash(&MakeMinigame<MinigameWash>(kWash)) { Frames(1); }
+    // Picks `item` up and moves the finger for `seconds` (anywhere on the screen).
+    void Scrub(const ItemWash& item, float seconds) {
+        panel.dragged = &item;
+        wash->OnItemDrag(item);
+        for (int i = 0; i < static_cast<int>(seconds / kStep + 0.5f); ++i) {
+            wash->OnDrag({engine::GesturePhase::Updated, kOffDog, kOffDog, {1, 0}, 0});
+            Frames(1);
+        }
+    }
+    void LetGo() {
+        panel.dragged = nullptr;
+        Frames(1);
+    }
+    MinigameWash* wash;
+    const ItemWash shower = Wash(WashItemType::shower, 5);
+    const ItemWash shampoo = Wash(WashItemType::shampoo, 10);
+    const ItemWash sponge = Wash(WashItemType::sponge, 6);
+    const ItemWash towel = Wash(WashItemType::towel, 7);
+};
+
+TEST_F(WashTest, ShowerShampooSpongeAndTowelMakeACycleOfCleanXp) {
+    Scrub(sponge, 0.5f);  // too early: the dog is dirty
+    EXPECT_FALSE(wash->washActive);
+    LetGo();
+    wash->OnItemDrop(shampoo, kOnDog);  // shampoo on a dirty dog is refused
+    EXPECT_EQ(wash->usedShampoo, nullptr);
+
+    Scrub(shower, 1.1f);
+    EXPECT_EQ(wash->state, WashState::wet);
+    LetGo();
+    wash->OnItemDrop(shampoo, kOffDog);  // beside the dog: nothing
+    EXPECT_EQ(wash->usedShampoo, nullptr);
+    wash->OnItemDrop(shampoo, kOnDog);
+    wash->OnItemDrop(shampoo, kOnDog);  // a second one is refused
+    EXPECT_EQ(wash->usedShampoo, &shampoo);
+    Scrub(sponge, 1.1f);
+    LetGo();
+    Scrub(towel, 1.1f);
+    LetGo();
+    EXPECT_EQ(wash->state, WashState::dirty);
+    EXPECT_EQ(wash->usedShampoo, nullptr);
+    EXPECT_EQ(
+        host.xp,
+        (std::vector<Xp>{
+            {5, XPType::clean}, {10, XPType::undef}, {6, XPType::clean}, {7, XPType::clean}}));
+    EXPECT_EQ(wash->numActions, 4);
+    Scrub(shower, 0.2f);  // a new cycle starts with the shower
+    EXPECT_TRUE(wash->washActive);
+}
+
+TEST_F(WashTest, HoldingStillOrLettingGoBeforeTheEndGivesNothing) {
+    panel.dragged = &shower;
+    wash->OnItemDrag(shower);
+    Frames(120);  // held, not moved
+    EXPECT_EQ(wash->washDuration, 0);
+    Scrub(shower, 0.8f);
+    LetGo();
+    EXPECT_FALSE(wash->washActive);
+    EXPECT_EQ(wash->state, WashState::dirty);
+    Scrub(shower, 0.8f);  // starts again from 0
+    EXPECT_EQ(wash->state, WashState::dirty);
+    EXPECT_TRUE(host.xp.empty());
+}
+
+}  // namespace
+}  // namespace game
