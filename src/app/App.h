@@ -1,3 +1,6 @@
+// The application (src/app/): main(), the command line, the backend choice (a window or
+// headless), the registration of every folder's components and the frame loop. It sits above
+// everything and holds no game rules.
 #pragma once
 
 #include "app/Options.h"

@@ -1,3 +1,6 @@
+// The game's ground floor (src/base/): ids, enumerations and small value types that every game
+// folder shares (minigame ids, seasons, rooms, item tabs, bones, game time, the calendar, effect
+// names, dog events). It includes only the engine; every other game folder may include it.
 #pragma once
 
 #include <cstdint>

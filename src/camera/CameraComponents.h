@@ -1,3 +1,6 @@
+// The game's cameras and picking (src/camera/): fixed and following cameras, zooming to what is
+// tapped, the pick ray into the room, and world-to-screen conversion. It includes gui and base
+// only.
 #pragma once
 
 namespace engine {

@@ -1,3 +1,6 @@
+// The game's top floor (src/core/): the Game object and its services (minigame switching, the
+// savegame, play time, sounds, the picture frame), the HUD, help, the map, progress and XP, and
+// the start cover. It may include every game folder; nothing includes it but the application.
 #pragma once
 
 namespace engine {

@@ -1,3 +1,5 @@
+// The puppy (src/dog/): its animation queue and sets, needs, skins and breeds, sounds and shadow.
+// It includes camera, gui and base; the minigames drive it from above.
 #pragma once
 
 namespace engine {

@@ -1,3 +1,7 @@
+// The general game framework (src/framework/): storage, messages and tasks, state machines,
+// sound configurations and playback, effects, camera shake, rumble, input devices, scenes and
+// texts. It builds on the engine (src/platform/) only and knows no game code, so another game can
+// take it whole.
 #pragma once
 
 // Registers the framework's scene components with the engine's type registry, so that scene and

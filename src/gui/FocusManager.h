@@ -1,3 +1,6 @@
+// The game's GUI helpers (src/gui/): which element holds the pointer (focus arbitration), GUI
+// scaling to the window, and placements that slide in and out. They include only the engine; the
+// camera, items, dog, minigame and core folders build on them.
 #pragma once
 
 #include <optional>

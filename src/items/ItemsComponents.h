@@ -1,3 +1,7 @@
+// The things the player gives the puppy (src/items/): the item catalogue, the inventory panel and
+// its drag protocol, drop zones, room items, gifts, flying items and XP markers. It includes
+// camera, gui and base; never the dog or the minigames, which tell it what they need through
+// receivers.
 #pragma once
 
 namespace engine {

@@ -1,3 +1,8 @@
+// The engine layer (src/platform/): scene objects, components and their registry, loading of
+// scenes and templates, time, input and gestures, files and the player's files, preferences,
+// routines, the trace, and the services in the folders below it (animation, audio, device, gui,
+// image, model, render, ui, web) with the backends behind their interfaces. It includes only the
+// standard library, the libraries it wraps and itself; nothing of the framework or the game.
 #pragma once
 
 #include <cstdint>

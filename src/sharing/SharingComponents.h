@@ -1,3 +1,5 @@
+// Photo sharing and outside links (src/sharing/), behind the parent gate. It includes camera, gui,
+// loca and base.
 #pragma once
 
 namespace engine {
