@@ -38,14 +38,14 @@ void AbstractTask::LeaveState() {
     m_IsInState = false;
 }
 
-void AbstractTask::GetChildTasks(std::vector<AbstractTask*>& list) const {
+void AbstractTask::GetChildTasks(TaskList& list) const {
     for (engine::SceneObject* child : object().children()) {
         if (!child->activeSelf() || child->destroyed()) {
             continue;
         }
         AbstractTask* task = child->GetComponent<AbstractTask>();
         if (task != nullptr && task->enabled()) {
-            list.push_back(task);
+            list.push_back(task->handle<AbstractTask>());
         }
     }
 }

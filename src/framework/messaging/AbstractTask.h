@@ -15,10 +15,16 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Handle.h"
 
 namespace framework {
 
 enum class TaskResult : std::int32_t { None = 0, Running = 1, Success = 2 };
+
+class AbstractTask;
+// The tasks a composite drives; a task destroyed since it was collected reads null and counts
+// as done.
+using TaskList = std::vector<engine::Handle<AbstractTask>>;
 
 class AbstractTask : public engine::Component {
   public:
@@ -41,7 +47,7 @@ class AbstractTask : public engine::Component {
 
     // Appends, in child order, the first task of every direct child object that is active itself
     // and whose task is enabled.
-    void GetChildTasks(std::vector<AbstractTask*>& list) const;
+    void GetChildTasks(TaskList& list) const;
 
   protected:
     void Start() override { TryInitialize(); }

@@ -7,22 +7,28 @@ void ParallelTask::OnInitialize() {
 }
 
 void ParallelTask::OnEnter() {
-    for (AbstractTask* item : m_Items) {
-        item->EnterState();
+    for (const engine::Handle<AbstractTask>& item : m_Items) {
+        if (item) {
+            item->EnterState();
+        }
     }
 }
 
 TaskResult ParallelTask::OnUpdate() {
     bool running = false;
-    for (AbstractTask* item : m_Items) {
-        running = item->UpdateState() == TaskResult::Running || running;
+    for (const engine::Handle<AbstractTask>& item : m_Items) {
+        if (item) {
+            running = item->UpdateState() == TaskResult::Running || running;
+        }
     }
     return running ? TaskResult::Running : TaskResult::Success;
 }
 
 void ParallelTask::OnLeave() {
-    for (AbstractTask* item : m_Items) {
-        item->LeaveState();
+    for (const engine::Handle<AbstractTask>& item : m_Items) {
+        if (item) {
+            item->LeaveState();
+        }
     }
 }
 

@@ -12,7 +12,7 @@ namespace framework {
 class ParallelTask : public AbstractTask {
     ENGINE_COMPONENT(ParallelTask)
   public:
-    const std::vector<AbstractTask*>& items() const { return m_Items; }
+    const TaskList& items() const { return m_Items; }
 
   protected:
     void OnInitialize() override;
@@ -21,7 +21,7 @@ class ParallelTask : public AbstractTask {
     void OnLeave() override;
 
   private:
-    std::vector<AbstractTask*> m_Items;
+    TaskList m_Items;
 };
 
 }  // namespace framework

@@ -12,7 +12,7 @@ AbstractTask* RandomTask::Chosen() const {
     if (m_Index < 0 || m_Index >= static_cast<int>(m_Items.size())) {
         return nullptr;
     }
-    return m_Items[static_cast<std::size_t>(m_Index)];
+    return m_Items[static_cast<std::size_t>(m_Index)].get();
 }
 
 void RandomTask::OnEnter() {

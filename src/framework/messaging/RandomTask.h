@@ -11,7 +11,7 @@ namespace framework {
 class RandomTask : public AbstractTask {
     ENGINE_COMPONENT(RandomTask)
   public:
-    const std::vector<AbstractTask*>& items() const { return m_Items; }
+    const TaskList& items() const { return m_Items; }
     int index() const { return m_Index; }
 
   protected:
@@ -23,7 +23,7 @@ class RandomTask : public AbstractTask {
   private:
     AbstractTask* Chosen() const;
 
-    std::vector<AbstractTask*> m_Items;
+    TaskList m_Items;
     int m_Index = 0;
 };
 

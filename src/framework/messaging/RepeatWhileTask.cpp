@@ -1,5 +1,7 @@
 #include "framework/messaging/RepeatWhileTask.h"
 
+#include "platform/SceneObject.h"
+
 namespace framework {
 
 TaskResult RepeatWhileTask::OnUpdate() {

@@ -2,14 +2,18 @@
 
 namespace framework {
 
+AbstractTask* SequenceTask::Current() const {
+    return IndexInRange() ? m_Items[static_cast<std::size_t>(m_Index)].get() : nullptr;
+}
+
 void SequenceTask::OnInitialize() {
     GetChildTasks(m_Items);
 }
 
 void SequenceTask::OnEnter() {
     m_Index = 0;
-    if (!m_Items.empty()) {
-        m_Items.front()->EnterState();
+    if (AbstractTask* first = Current()) {
+        first->EnterState();
     }
 }
 
@@ -17,21 +21,22 @@ TaskResult SequenceTask::OnUpdate() {
     if (!IndexInRange()) {
         return TaskResult::Success;
     }
-    AbstractTask* current = m_Items[static_cast<std::size_t>(m_Index)];
-    if (current->UpdateState() != TaskResult::Success) {
-        return TaskResult::Running;
+    if (AbstractTask* current = Current()) {
+        if (current->UpdateState() != TaskResult::Success) {
+            return TaskResult::Running;
+        }
+        current->LeaveState();
     }
-    current->LeaveState();
     ++m_Index;
-    if (IndexInRange()) {
-        m_Items[static_cast<std::size_t>(m_Index)]->EnterState();
+    if (AbstractTask* next = Current()) {
+        next->EnterState();
     }
     return TaskResult::Running;
 }
 
 void SequenceTask::OnLeave() {
-    if (IndexInRange()) {
-        m_Items[static_cast<std::size_t>(m_Index)]->LeaveState();
+    if (AbstractTask* current = Current()) {
+        current->LeaveState();
     }
 }
 

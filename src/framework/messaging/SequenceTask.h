@@ -12,7 +12,7 @@ namespace framework {
 class SequenceTask : public AbstractTask {
     ENGINE_COMPONENT(SequenceTask)
   public:
-    const std::vector<AbstractTask*>& items() const { return m_Items; }
+    const TaskList& items() const { return m_Items; }
     int index() const { return m_Index; }
 
   protected:
@@ -23,9 +23,10 @@ class SequenceTask : public AbstractTask {
     void OnLeave() override;
 
   private:
+    AbstractTask* Current() const;
     bool IndexInRange() const { return m_Index >= 0 && m_Index < static_cast<int>(m_Items.size()); }
 
-    std::vector<AbstractTask*> m_Items;
+    TaskList m_Items;
     int m_Index = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "framework/messaging/WeightedRandomTask.h"
 
+#include "platform/SceneObject.h"
+
 #include "framework/EngineAccess.h"
 
 namespace framework {
