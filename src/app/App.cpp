@@ -14,6 +14,7 @@
 #include "platform/MergedInput.h"
 #include "platform/PlayerFiles.h"
 #include "platform/Script.h"
+#include "platform/Strings.h"
 #include "platform/Trace.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/backends/headless/HeadlessBackend.h"
@@ -182,7 +183,8 @@ int Run(const Options& options) {
         std::string error;
         auto opened =
             engine::DisplayAvailable()
-                ? engine::SdlWindow::Open({options.width, options.height, "Pupteria", true}, error)
+                ? engine::SdlWindow::Open(
+                      {options.width, options.height, "Pupteria", true, options.fps}, error)
                 : nullptr;
         if (!opened)
             return Fail(kExitBadArguments,
@@ -279,12 +281,14 @@ int Run(const Options& options) {
         // The first scene makes the game logic, its templates and catalogues: a fault in any of
         // them ends the run before the game reads or writes the player's files.
         engine::ScopedLogCapture loading;
-        if (!eng.scenes().LoadSceneNow(firstScene))
-            return Fail(kExitMissingData, "The first scene could not be loaded");
-        if (const std::size_t errors = loading.Count(engine::LogLevel::Error); errors > 0)
-            return Fail(kExitMissingData, "The game data has " + std::to_string(errors) +
-                                              " faults (the first is above); the game does not "
-                                              "start, and the player's files stay as they are");
+        const bool loaded = eng.scenes().LoadSceneNow(firstScene);
+        const std::size_t faults =
+            std::max<std::size_t>(loaded ? 0 : 1, loading.Count(engine::LogLevel::Error));
+        if (faults > 0)
+            return Fail(kExitMissingData,
+                        engine::Concat({"The game data has ", std::to_string(faults),
+                                        " faults (the first is above); the game does not start, "
+                                        "and the player's files stay as they are"}));
     }
 
     const float step = 1.0f / static_cast<float>(options.fps);

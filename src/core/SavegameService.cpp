@@ -12,10 +12,12 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/PlayerFiles.h"
+#include "platform/Strings.h"
 #include "platform/Trace.h"
 
 namespace game {
 
+using engine::Concat;
 using engine::Log;
 namespace player_files = engine::player_files;
 
@@ -58,7 +60,7 @@ class KeptLine final : public SaveLineOwner {
 };
 
 std::string Quoted(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
+    return Concat({"'", path.string(), "'"});
 }
 
 }  // namespace
@@ -126,7 +128,8 @@ bool SavegameService::StartNewGame() {
 }
 
 bool SavegameService::StayUnsaved(std::string reason) {
-    Log::Error(reason + "; nothing is saved during this run, so the files stay as they are");
+    Log::Error(
+        Concat({reason, "; nothing is saved during this run, so the files stay as they are"}));
     unsavedReason_ = std::move(reason);
     return false;
 }
@@ -146,12 +149,12 @@ bool SavegameService::Load() {
 }
 
 bool SavegameService::Recover(const std::filesystem::path& file, const std::string& why) {
-    const std::string damaged = "The savegame " + Quoted(file) + " is damaged (" + why + ")";
+    const std::string damaged = Concat({"The savegame ", Quoted(file), " is damaged (", why, ")"});
     std::string error;
     const auto kept = player_files::KeepDamaged(file, engine::SystemClock().Now(), error);
     if (!kept)
-        return StayUnsaved(damaged + " and " + error);
-    const std::string keptNote = "; it is kept as " + Quoted(kept->filename());
+        return StayUnsaved(Concat({damaged, " and ", error}));
+    const std::string keptNote = Concat({"; it is kept as ", Quoted(kept->filename())});
 
     const std::filesystem::path backup = player_files::BackupOf(file);
     std::string backupNote;
@@ -163,28 +166,28 @@ bool SavegameService::Recover(const std::filesystem::path& file, const std::stri
                 // Then the damaged file must go at least, or a save would keep it as the backup.
                 engine::files::Remove(file);
                 if (engine::files::Exists(file))
-                    return StayUnsaved(damaged + keptNote + ", but cannot be replaced (" + error +
-                                       ")");
+                    return StayUnsaved(
+                        Concat({damaged, keptNote, ", but cannot be replaced (", error, ")"}));
             }
             Apply(*text);
-            Log::Error(damaged + keptNote + "; the game goes on from the backup " +
-                       Quoted(backup.filename()));
+            Log::Error(Concat({damaged, keptNote, "; the game goes on from the backup ",
+                               Quoted(backup.filename())}));
             return true;
         }
         std::string backupError;
         const auto keptBackup =
             player_files::KeepDamaged(backup, engine::SystemClock().Now(), backupError);
         if (!keptBackup)
-            return StayUnsaved(damaged + keptNote + "; its backup is damaged too (" + backupWhy +
-                               ") and " + backupError);
+            return StayUnsaved(Concat({damaged, keptNote, "; its backup is damaged too (",
+                                       backupWhy, ") and ", backupError}));
         engine::files::Remove(backup);
-        backupNote = "; its backup is damaged too (" + backupWhy + ") and kept as " +
-                     Quoted(keptBackup->filename());
+        backupNote = Concat({"; its backup is damaged too (", backupWhy, ") and kept as ",
+                             Quoted(keptBackup->filename())});
     }
     engine::files::Remove(file);
     if (engine::files::Exists(file))
-        return StayUnsaved(damaged + keptNote + backupNote + ", but cannot be removed");
-    Log::Error(damaged + keptNote + backupNote + "; a new game starts");
+        return StayUnsaved(Concat({damaged, keptNote, backupNote, ", but cannot be removed"}));
+    Log::Error(Concat({damaged, keptNote, backupNote, "; a new game starts"}));
     return StartNewGame();
 }
 
@@ -202,12 +205,12 @@ bool SavegameService::Save() {
                          player_files::ReplaceKeepingBackup(
                              path, engine::text::Utf8ToUtf16Le(text, true), error, backupWarning);
     if (!written) {
-        unsavedReason_ = "the savegame " + Quoted(path) + " was not written: " + error;
-        Log::Error("The savegame was not written: " + error);
+        unsavedReason_ = Concat({"the savegame ", Quoted(path), " was not written: ", error});
+        Log::Error(Concat({"The savegame was not written: ", error}));
         return false;
     }
     if (!backupWarning.empty())
-        Log::Warning("The savegame backup was not written: " + backupWarning);
+        Log::Warning(Concat({"The savegame backup was not written: ", backupWarning}));
     unsavedReason_.clear();
     engine::Trace::Event("save", {{"path", path.string()}});
     return true;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/Strings.h"
 
 namespace engine::player_files {
 
@@ -24,7 +25,7 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_
 }
 
 std::string DamagedPrefixOf(const std::filesystem::path& file) {
-    return file.filename().string() + ".damaged-";
+    return Concat({file.filename().string(), ".damaged-"});
 }
 
 // Removes the oldest damaged copies of `file` beyond the kept number; never `keep`.
@@ -82,7 +83,7 @@ std::filesystem::path DamagedNameOf(const std::filesystem::path& file, const Dat
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", when.year, when.month, when.day,
                   when.hour, when.minute, when.second);
-    return WithSuffix(file, ".damaged-" + std::string(stamp));
+    return WithSuffix(file, Concat({".damaged-", stamp}));
 }
 
 std::optional<std::filesystem::path> KeepDamaged(const std::filesystem::path& file,
@@ -91,7 +92,7 @@ std::optional<std::filesystem::path> KeepDamaged(const std::filesystem::path& fi
     std::error_code ec;
     for (int attempt = 1; attempt < 100; ++attempt) {
         const std::filesystem::path target =
-            attempt == 1 ? base : WithSuffix(base, "-" + std::to_string(attempt));
+            attempt == 1 ? base : WithSuffix(base, Concat({"-", std::to_string(attempt)}));
         if (std::filesystem::exists(std::filesystem::symlink_status(target, ec)))
             continue;
         // A second name for the same bytes: the damaged file is never missing, so a run ended
@@ -106,11 +107,12 @@ std::optional<std::filesystem::path> KeepDamaged(const std::filesystem::path& fi
             PruneDamaged(file, target);
             return target;
         }
-        error = "cannot keep '" + file.string() + "' as '" + target.string() +
-                "': " + std::strerror(errno);
+        const int renameError = errno;
+        error = Concat({"cannot keep '", file.string(), "' as '", target.string(),
+                        "': ", std::strerror(renameError)});
         return std::nullopt;
     }
-    error = "cannot find a free name for '" + file.string() + "' beside it";
+    error = Concat({"cannot find a free name for '", file.string(), "' beside it"});
     return std::nullopt;
 }
 

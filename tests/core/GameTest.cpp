@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/CoreFixture.h"
 #include "core/Help.h"
 #include "core/Map.h"
@@ -98,23 +100,53 @@ TEST_F(GameFixture, OldVersionsAreReadByTheirTableAndRewrittenAsVersionEight) {
     EXPECT_EQ(Game::GetItems()->GetSaveData(), "1|toy_bone|3|");
 }
 
-TEST_F(GameFixture, DamagedFileIsLeftAsItIsAndNothingIsSaved) {
-    const char* damaged[] = {"8\n35|x|1\n0|\n11|\n\n\n\n1", "nine\n1", "8\n1|2|3"};
-    for (const char* text : damaged) {
-        SCOPED_TRACE(text);
+TEST_F(GameFixture, DamagedFileIsKeptAsideAndTheGameGoesOnFromTheBackupElseAsANewGame) {
+    struct Case {
+        const char* damaged;
+        const char* backup;  // none when empty
+        bool backupReads;
+        const char* progressAfter;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"8\n35|x|1\n0|\n11|\n\n\n\n1", "", false, "0|0|0|0|0|0|0|0", "a new game starts"},
+        {"nine\n1", "", false, "0|0|0|0|0|0|0|0", "a new game starts"},
+        {"8\n1|2|3", "8\n1|two", false, "0|0|0|0|0|0|0|0", "its backup is damaged too"},
+        {"8\n1|2|3", "6\n5|1|0|0|1|2|3|4\n0|\n11|0|0|0|0|0|0|0|0|0|0|0|\neaster|2025\neaster|2025",
+         true, "5|1|0|0|1|2|3|4", "the game goes on from the backup"},
+    };
+    const auto keptAside = [&](const std::string& name) {
+        std::vector<std::string> bytes;
+        for (const auto& entry : std::filesystem::directory_iterator(t->saveDir()))
+            if (entry.path().filename().string().starts_with(name + ".damaged-"))
+                bytes.push_back(engine::files::ReadAll(entry.path()).data);
+        return bytes;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damaged);
         engine::ScopedLogCapture log;
         Boot();
-        WriteSave(text);
-        const std::string before = ReadSaveBytes();
+        WriteSave(c.damaged);
+        const std::filesystem::path backup = t->saveDir() / "save.txt.bak";
+        if (*c.backup) {
+            ASSERT_TRUE(engine::files::WriteUtf16Text(backup, c.backup));
+        }
+        const std::string damaged = ReadSaveBytes();
+        const std::string backupBytes = engine::files::ReadAll(backup).data;
         t->Frames(1);
-        EXPECT_FALSE(savegame().loadFinished());
-        EXPECT_TRUE(log.Contains("damaged", engine::LogLevel::Error));
-        savegame().Save();
-        t->engine().SendApplicationEvent(engine::AppEvent::Pause);
-        t->Frames(2);
-        EXPECT_EQ(ReadSaveBytes(), before);
-        EXPECT_FALSE(engine::files::Exists(t->saveDir() / "save.txt.bak"));
-        EXPECT_EQ(switcher().minigameID(), Minigames::MinigameStd);  // the game still plays
+        EXPECT_TRUE(savegame().loadFinished());
+        EXPECT_TRUE(log.Contains(c.logged, engine::LogLevel::Error));
+        // The damaged bytes stay in the save folder, whatever the game does next.
+        EXPECT_EQ(keptAside("save.txt"), std::vector<std::string>{damaged});
+        if (*c.backup && !c.backupReads) {
+            EXPECT_EQ(keptAside("save.txt.bak"), std::vector<std::string>{backupBytes});
+        }
+        ASSERT_TRUE(savegame().Save());
+        const std::vector<std::string> lines = Lines(ReadSave());
+        ASSERT_EQ(lines.size(), 8u);
+        EXPECT_EQ(lines[1], c.progressAfter);
+        EXPECT_EQ(lines[3], kSixSlots);
+        EXPECT_EQ(switcher().minigameID(), Minigames::MinigameStd);
         t.reset();
     }
 }

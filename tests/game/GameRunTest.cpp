@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,14 +77,24 @@ TEST_F(GameRun, OldAndNewerVersionsAreReadAndRewrittenAsVersionEight) {
     }
 }
 
-TEST_F(GameRun, DamagedSavegameStaysByteForByteAndTheErrorIsLogged) {
+TEST_F(GameRun, DamagedSavegameWithoutBackupIsKeptAsideByteForByteAndANewGameSaves) {
     ASSERT_TRUE(engine::files::CreateFolders(Save().parent_path()));
     ASSERT_TRUE(engine::files::WriteUtf16Text(Save(), "8\n35|two|1\n0|\n11|\n\n\n\n1"));
-    const std::string before = engine::files::ReadAll(Save()).data;
+    const std::string damaged = engine::files::ReadAll(Save()).data;
     const Outcome r = PlayChecked();
-    EXPECT_EQ(engine::files::ReadAll(Save()).data, before);
-    EXPECT_TRUE(r.Logged("savegame", "error")) << r.output;
-    EXPECT_EQ(r.Count("save"), 0);
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(Save().parent_path()))
+        if (entry.path().filename().string().starts_with("savegame.txt.damaged-"))
+            kept.push_back(engine::files::ReadAll(entry.path()).data);
+    EXPECT_EQ(kept, std::vector<std::string>{damaged});
+    EXPECT_TRUE(r.Logged("is damaged", "error")) << r.output;
+    EXPECT_TRUE(r.Logged("a new game starts", "error")) << r.output;
+    // The new game's first file, then the one at the end.
+    EXPECT_EQ(r.Count("save"), 2);
+    const std::vector<std::string> lines = Lines(Save());
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[1], "0|0|0|0|0|0|0|0");
+    EXPECT_NE(lines[2].find("toy_bone|2|"), std::string::npos) << lines[2];
 }
 
 }  // namespace

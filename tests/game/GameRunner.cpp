@@ -37,13 +37,14 @@ std::vector<std::string> Outcome::Minigames() const {
     return out;
 }
 
-Outcome Play(const std::filesystem::path& dir, const std::string& arguments) {
+Outcome Play(const std::filesystem::path& dir, const std::string& arguments,
+             const std::string& shellBefore) {
     const auto trace = dir / "trace.jsonl";
     std::filesystem::remove(trace);
-    const auto run =
-        testing_support::RunCommand(std::string(PUP_EXECUTABLE) + " --headless --save-dir " +
-                                    testing_support::Quoted(dir / "save") + " --trace " +
-                                    testing_support::Quoted(trace) + " " + arguments);
+    const auto run = testing_support::RunCommand(
+        shellBefore + "exec " + std::string(PUP_EXECUTABLE) + " --headless --save-dir " +
+        testing_support::Quoted(dir / "save") + " --trace " + testing_support::Quoted(trace) + " " +
+        arguments);
     Outcome r;
     r.status = run.status;
     r.output = run.output;

@@ -24,8 +24,9 @@ struct Outcome {
 };
 
 // Runs the game headless with its save folder in `dir`/save and `arguments` added, e.g.
-// "--frames 120" or "--script FILE".
-Outcome Play(const std::filesystem::path& dir, const std::string& arguments);
+// "--frames 120" or "--script FILE". `shellBefore` runs in the game's shell first (limits, say).
+Outcome Play(const std::filesystem::path& dir, const std::string& arguments,
+             const std::string& shellBefore = {});
 // Writes `lines` as a script file in `dir` and plays it.
 Outcome PlayScript(const std::filesystem::path& dir, const std::string& lines,
                    const std::string& arguments = {});

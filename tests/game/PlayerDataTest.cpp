@@ -4,13 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "GameRunner.h"
 #include "platform/Files.h"
 #include "support/TestSupport.h"
 
@@ -19,22 +18,7 @@ using testing_support::TempDir;
 
 namespace {
 
-struct GameRun {
-    int status = -1;
-    std::string output;
-    std::vector<nlohmann::json> trace;
-    int Count(std::string_view type) const {
-        return static_cast<int>(std::count_if(trace.begin(), trace.end(), [&](const auto& line) {
-            return line.value("type", "") == type;
-        }));
-    }
-    bool Logged(std::string_view fragment, std::string_view level) const {
-        return std::any_of(trace.begin(), trace.end(), [&](const auto& line) {
-            return line.value("type", "") == "log" && line.value("level", "") == level &&
-                   line.value("text", "").find(fragment) != std::string::npos;
-        });
-    }
-};
+using game_run::Outcome;
 
 std::string Bytes(const std::filesystem::path& file) {
     return engine::files::ReadAll(file).data;
@@ -64,35 +48,24 @@ class PlayerData : public ::testing::Test {
     std::filesystem::path Trace() const { return dir.path() / "trace.jsonl"; }
 
     // Plays the shipped game headless; `before` runs in the shell first (limits, say).
-    GameRun Play(const std::string& arguments = "--frames 60",
+    Outcome Play(const std::string& arguments = "--frames 60",
                  const std::string& before = "") const {
-        std::filesystem::remove(Trace());
-        const auto done = testing_support::RunCommand(
-            before + "exec " + std::string(PUP_EXECUTABLE) + " --headless --save-dir " +
-            Quoted(SaveDir()) + " --trace " + Quoted(Trace()) + " " + arguments);
-        GameRun r;
-        r.status = done.status;
-        r.output = done.output;
-        std::ifstream in(Trace());
-        for (std::string line; std::getline(in, line);)
-            r.trace.push_back(nlohmann::json::parse(line, nullptr, false));
-        return r;
+        return game_run::Play(dir.path(), arguments, before);
     }
-    std::vector<std::string> SaveLines() const {
-        const std::string text = engine::files::ReadUtf16Text(Save()).data;
-        std::vector<std::string> out;
-        std::size_t start = 0;
-        for (std::size_t at; (at = text.find('\n', start)) != std::string::npos; start = at + 1)
-            out.push_back(text.substr(start, at - start));
-        out.push_back(text.substr(start));
-        return out;
-    }
+    std::vector<std::string> SaveLines() const { return game_run::Lines(Save()); }
     // The bytes of every file kept aside as a damaged `name`.
     std::vector<std::string> KeptAside(const std::string& name) const {
         std::vector<std::string> out;
         for (const auto& entry : std::filesystem::directory_iterator(SaveDir()))
             if (entry.path().filename().string().starts_with(name + ".damaged-"))
                 out.push_back(Bytes(entry.path()));
+        return out;
+    }
+    std::vector<std::string> Temporaries() const {
+        std::vector<std::string> out;
+        for (const auto& entry : std::filesystem::directory_iterator(SaveDir()))
+            if (entry.path().filename().string().find(".tmp") != std::string::npos)
+                out.push_back(entry.path().filename().string());
         return out;
     }
 
@@ -112,7 +85,7 @@ TEST_F(PlayerData, AGarbageSavegameWithAGoodBackupPlaysOnFromTheBackup) {
     WriteBytes(SaveDir() / "preferences.json.bak",
                R"({"TestKey": {"type": "string", "value": "from the backup"}})");
 
-    const GameRun r = Play();
+    const Outcome r = Play();
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(KeptAside("savegame.txt"), std::vector<std::string>{garbage});
     EXPECT_EQ(KeptAside("preferences.json"), std::vector<std::string>{"{\"TestKey\": "});
@@ -134,7 +107,7 @@ TEST_F(PlayerData, AGarbageSavegameWithAGoodBackupPlaysOnFromTheBackup) {
 TEST_F(PlayerData, NegativeCountsInTheMapAndItemsLinesReadNoEntryAndSavingGoesOn) {
     ASSERT_TRUE(engine::files::WriteUtf16Text(
         Save(), "8\n35|2|0|0|12|4|0|7\n-3|toy_bone|9|\n-1|\neaster|2025\neaster|2025\n\n40"));
-    const GameRun r = Play();
+    const Outcome r = Play();
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_FALSE(r.Logged("damaged", "error")) << r.output;
     EXPECT_TRUE(KeptAside("savegame.txt").empty());
@@ -151,7 +124,9 @@ TEST_F(PlayerData, DamagedGameDataEndsTheRunWithStatusThreeAndNothingSaved) {
         const char* file;
         bool cutInHalf;  // else replaced by broken JSON
     };
-    const Case cases[] = {{"catalog/items/catalog.json", true}, {"templates/global.json", false}};
+    const Case cases[] = {{"catalog/items/catalog.json", true},
+                          {"templates/global.json", false},
+                          {"scenes/sleep.scene.json", true}};
     const auto data = dir.path() / "data";
     std::filesystem::copy(testing_support::AssetsDir(), data,
                           std::filesystem::copy_options::recursive);
@@ -163,7 +138,7 @@ TEST_F(PlayerData, DamagedGameDataEndsTheRunWithStatusThreeAndNothingSaved) {
         SCOPED_TRACE(c.file);
         const std::string good = Bytes(data / c.file);
         WriteBytes(data / c.file, c.cutInHalf ? good.substr(0, good.size() / 2) : "{ broken");
-        const GameRun r = Play("--frames 60 --data-dir " + Quoted(data));
+        const Outcome r = Play("--frames 60 --data-dir " + Quoted(data));
         WriteBytes(data / c.file, good);
         EXPECT_EQ(r.status, 3) << r.output;
         EXPECT_NE(r.output.find("game data"), std::string::npos) << r.output;
@@ -173,7 +148,7 @@ TEST_F(PlayerData, DamagedGameDataEndsTheRunWithStatusThreeAndNothingSaved) {
         EXPECT_EQ(Bytes(Prefs()), prefs);
     }
     // Mended, the same data plays the saved inventory on.
-    const GameRun mended = Play("--frames 60 --data-dir " + Quoted(data));
+    const Outcome mended = Play("--frames 60 --data-dir " + Quoted(data));
     EXPECT_EQ(mended.status, 0) << mended.output;
     EXPECT_NE(SaveLines()[2].find("toy_bone|3|"), std::string::npos) << SaveLines()[2];
 }
@@ -185,11 +160,10 @@ TEST_F(PlayerData, TemporariesLeftByAnEndedRunAreRemovedAtTheNextStart) {
                                             ".preferences.json.tmp" + ended + "_2"};
     for (const auto& name : stale)
         WriteBytes(SaveDir() / name, "half a fi");
-    const GameRun r = Play();
+    const Outcome r = Play();
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(r.Logged("Removed 3 temporary files", "info")) << r.output;
-    for (const auto& entry : std::filesystem::directory_iterator(SaveDir()))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    EXPECT_TRUE(Temporaries().empty()) << Temporaries().front();
     EXPECT_EQ(SaveLines()[0], "8");
 }
 
@@ -199,14 +173,13 @@ TEST_F(PlayerData, AFinalSaveThatFailsEndsWithStatusFourAndLeavesTheFiles) {
     WriteBytes(Prefs(), R"({"DogSkin": {"type": "int", "value": 2}})");
     const std::string save = Bytes(Save()), backup = Bytes(Backup()), prefs = Bytes(Prefs());
     // No file may grow: every write fails as on a full disk. The trace cannot be written either.
-    const GameRun r = Play("--frames 60", "ulimit -f 0; trap '' XFSZ; ");
+    const Outcome r = Play("--frames 60", "ulimit -f 0; trap '' XFSZ; ");
     EXPECT_EQ(r.status, 4) << r.output;
     EXPECT_NE(r.output.find("could not be saved at the end"), std::string::npos) << r.output;
     EXPECT_EQ(Bytes(Save()), save);
     EXPECT_EQ(Bytes(Backup()), backup);
     EXPECT_EQ(Bytes(Prefs()), prefs);
-    for (const auto& entry : std::filesystem::directory_iterator(SaveDir()))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    EXPECT_TRUE(Temporaries().empty()) << Temporaries().front();
 }
 
 TEST_F(PlayerData, SigtermAtTheVeryStartEndsTheRunNormally) {
