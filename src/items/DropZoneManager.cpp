@@ -55,16 +55,26 @@ void DropZoneManager::AddDropZone(int _index, Minigames _room,
         return;
     }
     auto& zones = dropzones[Slot(_room)];
+    auto& origins = origins_[Slot(_room)];
     const auto index = static_cast<std::size_t>(_index);
+    const Origin here{_transform.object().scene(), world().frame()};
     if (index < zones.size() && zones[index]) {
-        Log::Error("AddDropZone: _index allready used");
+        const Origin& first = origins[index];
+        if (first.scene == here.scene && first.frame != here.frame)
+            return;  // its scene loaded again
+        Log::Error("AddDropZone: _index allready used (" + std::string(MinigameName(_room)) +
+                   " zone " + std::to_string(_index) + ", marker " + _transform.object().name() +
+                   ")");
         return;
     }
     const DropZoneInfo zone = DropZoneInfo::FromMarker(_transform, _room);
     randMax[Slot(_room)] += zone.weight;
-    if (zones.size() <= index)
+    if (zones.size() <= index) {
         zones.resize(index + 1);
+        origins.resize(index + 1);
+    }
     zones[index] = zone;
+    origins[index] = here;
 }
 
 engine::Vec3 DropZoneManager::FallbackPoint(Minigames room) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -36,7 +37,9 @@ class DropZoneManager : public engine::Component {
 
     static DropZoneManager* instance();
 
-    // A zone index already taken keeps its first registration (a scene loaded again).
+    // A zone index already taken keeps its first registration. When the scene that took it is
+    // loaded again its markers come back with the same indices; that is expected and passes
+    // quietly. Two markers of one load, or of two scenes, on one index are an authoring fault.
     void AddDropZone(int _index, Minigames _room, const engine::Transform& _transform);
     // A random point on a zone of the room, the zone chosen by its floor area.
     engine::Vec3 GetDropPosition(Minigames _room);
@@ -53,8 +56,16 @@ class DropZoneManager : public engine::Component {
     void OnDestroy() override;
 
   private:
+    // Where a registered zone came from: the marker's scene and the frame the scene's markers
+    // started in (all markers of one load start in the same frame).
+    struct Origin {
+        int scene = -1;
+        std::int64_t frame = 0;
+    };
+
     engine::Vec3 FallbackPoint(Minigames room);
     std::array<bool, kNumMinigames> fallbackReported_{};
+    std::array<std::vector<Origin>, kNumMinigames> origins_;
 };
 
 }  // namespace game

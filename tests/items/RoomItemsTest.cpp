@@ -70,11 +70,9 @@ TEST_F(RoomItems, ZoneIndicesClampAndGapsLandAtTheDog) {
     engine::ScopedLogCapture log;
     Marker(0, Minigames::MinigameStd, {-3, 0, 0}, {0.01f, 1, 0.01f});
     Marker(2, Minigames::MinigameStd, {3, 0, 0}, {0.01f, 1, 0.01f});
-    Marker(0, Minigames::MinigameStd, {9, 9, 9}, {1, 1, 1});  // a scene loaded again
     Marker(-1, Minigames::MinigameStd, {9, 9, 9}, {1, 1, 1});
     t->world().CreateObject("dog").transform().SetPosition({-1.5f, 0, 0.5f});
     t->Frames(1);
-    EXPECT_TRUE(log.Contains("AddDropZone: _index allready used", engine::LogLevel::Error));
     EXPECT_TRUE(log.Contains("AddDropZone: _index < 0", engine::LogLevel::Error));
     EXPECT_NEAR(zones->GetDropPosition(Minigames::MinigameStd, 7).x, 3, 0.06f);  // the last
     EXPECT_NEAR(zones->GetDropPosition(Minigames::MinigameStd, 0).x, -3, 0.06f);
@@ -86,6 +84,33 @@ TEST_F(RoomItems, ZoneIndicesClampAndGapsLandAtTheDog) {
     for (const engine::LogLine& line : log.Lines())
         reports += line.text.find("GetDropPosition: no DropZone found!") != std::string::npos;
     EXPECT_EQ(reports, 2);  // once per room
+}
+
+TEST_F(RoomItems, SceneLoadedAgainKeepsItsZonesQuietlyButAClashIsReported) {
+    engine::ScopedLogCapture log;
+    t->world().SetCurrentScene(1);
+    Marker(0, Minigames::MinigameStd, {-3, 0, 0}, {0.01f, 1, 0.01f});
+    t->Frames(1);
+    // The same scene again, a few frames later: its marker comes back on its index.
+    Marker(0, Minigames::MinigameStd, {9, 9, 9}, {1, 1, 1});
+    t->Frames(1);
+    EXPECT_FALSE(log.Contains("AddDropZone"));
+    EXPECT_NEAR(zones->GetDropPosition(Minigames::MinigameStd, 0).x, -3, 0.06f);
+    EXPECT_FLOAT_EQ(zones->randMax[1], 0.01f);
+
+    // Two markers of one load on one index, and another scene's marker on a taken index.
+    Marker(1, Minigames::MinigameStd, {3, 0, 0}, {0.01f, 1, 0.01f});
+    Marker(1, Minigames::MinigameStd, {5, 0, 0}, {1, 1, 1});
+    t->Frames(1);
+    t->world().SetCurrentScene(2);
+    Marker(0, Minigames::MinigameStd, {7, 0, 0}, {1, 1, 1});
+    t->Frames(1);
+    int clashes = 0;
+    for (const engine::LogLine& line : log.Lines())
+        clashes += line.level == engine::LogLevel::Error &&
+                   line.text.find("AddDropZone: _index allready used") != std::string::npos;
+    EXPECT_EQ(clashes, 2);
+    EXPECT_NEAR(zones->GetDropPosition(Minigames::MinigameStd, 1).x, 3, 0.06f);
 }
 
 TEST_F(RoomItems, ThrownItemArcsToTwiceItsStartHeightAndLands) {
