@@ -134,8 +134,9 @@ void MinigameSwitcher::Update() {
         return;
     engine_.Service<SavegameService>().Save();
     if (const IMinigame* m = GetMinigame()) {
-        sceneLoadPending_ = true;
-        engine_.scenes().LoadScene(m->scene);
+        // Read off the frame while the screen stays black; the scene-ready step follows its
+        // arrival.
+        sceneLoadPending_ = engine_.scenes().LoadSceneAsync(m->scene) != nullptr;
     }
     waitForLoadLevel_ = false;
 }

@@ -333,39 +333,32 @@ SceneObject* ObjectLoader::InstantiateText(std::string_view json, std::string_vi
 
 struct ObjectLoader::ParsedScene {
     std::string path;
-    Json json;
+    std::shared_ptr<const Json> json;
 };
 
-std::shared_ptr<const ObjectLoader::ParsedScene> ObjectLoader::ReadScene(
-    const std::filesystem::path& dataDir, std::string_view scenePath, std::string& error) {
+Result<std::shared_ptr<const ObjectLoader::ParsedScene>> ObjectLoader::ReadScene(
+    const std::filesystem::path& dataDir, std::string_view scenePath) {
     auto file = files::ReadDataFile(dataDir, scenePath);
-    if (!file) {
-        error = "cannot read file: " + file.error().message;
-        return nullptr;
-    }
-    auto scene = std::make_shared<ParsedScene>();
-    scene->path = std::string(scenePath);
-    try {
-        scene->json = Json::parse(file->begin(), file->end());
-    } catch (const Json::exception& e) {
-        error = std::string("broken JSON: ") + e.what();
-        return nullptr;
-    }
-    return scene;
+    if (!file)
+        return Error{"cannot read file: " + file.error().message};
+    std::string error;
+    auto json = Impl::ParseText(*file, error);
+    if (!json)
+        return Error{error};
+    return std::make_shared<const ParsedScene>(ParsedScene{std::string(scenePath), json});
 }
 
 std::optional<std::vector<SceneObject*>> ObjectLoader::LoadScene(std::string_view scenePath) {
-    std::string error;
-    auto scene = ReadScene(dataDir_, scenePath, error);  // scenes are read fresh every time
+    auto scene = ReadScene(dataDir_, scenePath);  // scenes are read fresh every time
     if (!scene) {
-        Log::Error(std::string(scenePath) + ": /: " + error);
+        Log::Error(std::string(scenePath) + ": /: " + scene.error().message);
         return std::nullopt;
     }
-    return BuildScene(*scene);
+    return BuildScene(**scene);
 }
 
 std::vector<SceneObject*> ObjectLoader::BuildScene(const ParsedScene& scene) {
-    const Json* json = &scene.json;
+    const Json* json = scene.json.get();
     impl_->dataAssets = CurrentDataAssets();
     LoadContext ctx(scene.path, dataDir_);
     const Json* objects = nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Result.h"
 #include "platform/SceneObject.h"
 
 namespace engine {
@@ -39,12 +40,11 @@ class ObjectLoader {
     std::optional<std::vector<SceneObject*>> LoadScene(std::string_view scenePath);
 
     // A scene file read and parsed but not built yet. ReadScene touches neither the loader nor
-    // the world, so it may run on another thread; null (and the reason in `error`) when the file
-    // cannot be read or parsed.
+    // the world, so it may run on another thread; the error says why the file cannot be read or
+    // parsed.
     struct ParsedScene;
-    static std::shared_ptr<const ParsedScene> ReadScene(const std::filesystem::path& dataDir,
-                                                        std::string_view scenePath,
-                                                        std::string& error);
+    static Result<std::shared_ptr<const ParsedScene>> ReadScene(
+        const std::filesystem::path& dataDir, std::string_view scenePath);
     // Builds a scene read by ReadScene, as LoadScene does.
     std::vector<SceneObject*> BuildScene(const ParsedScene& scene);
 

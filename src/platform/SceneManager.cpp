@@ -1,7 +1,6 @@
 #include "platform/SceneManager.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "platform/Files.h"
 #include "platform/JsonFields.h"
@@ -143,14 +142,9 @@ std::shared_ptr<SceneManager::AsyncLoad> SceneManager::LoadSceneAsync(int index,
     load->index_ = index;
     load->mode_ = mode;
     load->file_ = FileOf(index);
-    load->reading_ = std::async(
-        std::launch::async,
-        [dataDir = loader_.dataDir(),
-         file = load->file_]() -> Result<std::shared_ptr<const ObjectLoader::ParsedScene>> {
-            std::string error;
-            if (auto scene = ObjectLoader::ReadScene(dataDir, file, error))
-                return scene;
-            return Error{error};
+    load->reading_ =
+        std::async(std::launch::async, [dataDir = loader_.dataDir(), file = load->file_] {
+            return ObjectLoader::ReadScene(dataDir, file);
         });
     async_.push_back(load);
     return load;
@@ -179,10 +173,12 @@ float SceneManager::AsyncLoad::progress() const {
 }
 
 void SceneManager::ProcessAsync() {
-    using namespace std::chrono_literals;
+    // The end of the frame the load was asked in (if it was asked during one) leaves the read
+    // running; the next frame's end takes its result, waiting for it when needed.
+    constexpr int kFrameEndsToRead = 2;
     for (const auto& load : async_)
         if (load->stage_ == AsyncLoad::Stage::Reading &&
-            load->reading_.wait_for(0s) == std::future_status::ready) {
+            ++load->frameEndsSeen_ >= kFrameEndsToRead) {
             auto read = load->reading_.get();
             if (read)
                 load->parsed_ = std::move(*read);

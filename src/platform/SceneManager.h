@@ -20,13 +20,15 @@ class World;
 // The numbered scenes of "scenes/build.json" ({"scenes": ["sleep", "room", ...]}, each loaded
 // from "scenes/NAME.scene.json") and loading them singly or additively. Loads requested during a
 // frame happen at its end; LoadSceneNow loads at once; LoadSceneAsync reads the file away from
-// the frame and builds the scene at the end of a frame once it may.
+// the frame and builds the scene at the end of a later frame once it may.
 class SceneManager {
   public:
     // A scene load that runs over frames. Its progress is 0 while the file is read, 0.9 once the
     // scene is ready to be built, and 1 when it has been built and announced (or has failed).
-    // A load that may not activate stops at 0.9 until it may; loads activate in the order they
-    // were asked for, so one that waits holds back those after it.
+    // The file is read on another thread during the frame after the request: at that frame's
+    // end the load waits for the read if it has not finished, so a load takes the same number of
+    // frames on every run. A load that may not activate stops at 0.9 until it may; loads
+    // activate in the order they were asked for, so one that waits holds back those after it.
     class AsyncLoad {
       public:
         float progress() const;
@@ -49,6 +51,7 @@ class SceneManager {
         Stage stage_ = Stage::Reading;
         bool allowActivation_ = true;
         bool failed_ = false;
+        int frameEndsSeen_ = 0;
         std::string file_;
         // The reading thread owns what it makes until it hands it over.
         std::future<Result<std::shared_ptr<const ObjectLoader::ParsedScene>>> reading_;

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "DataFolderEngine.h"
 #include "Recorder.h"
 #include "platform/Engine.h"
@@ -40,15 +37,6 @@ struct AsyncSceneFixture : ::testing::Test, Journals, DataFolderEngine {
         });
         ASSERT_TRUE(scenes.LoadSceneNow(0));
     }
-    // Frames until the load has read its file (it reads on a thread of its own).
-    void FramesUntilRead(const SceneManager::AsyncLoad& load) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (load.progress() < 0.9f && std::chrono::steady_clock::now() < giveUp) {
-            t->Frames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        ASSERT_GE(load.progress(), 0.9f);
-    }
 };
 
 }  // namespace
@@ -64,8 +52,11 @@ TEST_F(AsyncSceneFixture, ALoadThatMayNotActivateWaitsAtNinetyPercentUntilAllowe
         EXPECT_EQ(announced.back(), "room") << "the notification comes first";
         EXPECT_FLOAT_EQ(l.progress(), 1.0f);
     });
-    EXPECT_LT(load->progress(), 0.9f);
-    FramesUntilRead(*load);
+    EXPECT_FLOAT_EQ(load->progress(), 0.0f);
+    t->Frames(1);
+    EXPECT_FLOAT_EQ(load->progress(), 0.0f) << "the file is read during the next frame";
+    t->Frames(1);
+    EXPECT_FLOAT_EQ(load->progress(), 0.9f);
     t->Frames(5);
     EXPECT_FLOAT_EQ(load->progress(), 0.9f);
     EXPECT_FALSE(load->isDone());
@@ -94,8 +85,8 @@ TEST_F(AsyncSceneFixture, LoadsActivateInTheOrderAskedAndAnAdditiveSceneUnloads)
     auto room = scenes.LoadSceneAsync(1, LoadSceneMode::Additive);
     ASSERT_TRUE(garden && room);
     garden->SetAllowSceneActivation(false);
-    FramesUntilRead(*room);
-    FramesUntilRead(*garden);
+    t->Frames(3);
+    EXPECT_FLOAT_EQ(room->progress(), 0.9f);
     EXPECT_FALSE(room->isDone()) << "held back by the load before it";
     garden->SetAllowSceneActivation(true);
     t->Frames(1);
@@ -119,8 +110,7 @@ TEST_F(AsyncSceneFixture, AnUnknownOrBrokenSceneIsReportedAndTheOldOneStays) {
     EXPECT_TRUE(log.Contains("Scene 'cellar' is not in the scene list", LogLevel::Error));
     auto broken = scenes.LoadSceneAsync("broken");
     ASSERT_TRUE(broken);
-    FramesUntilRead(*broken);
-    t->Frames(1);
+    t->Frames(2);
     EXPECT_TRUE(broken->isDone());
     EXPECT_TRUE(broken->failed());
     EXPECT_FLOAT_EQ(broken->progress(), 1.0f);

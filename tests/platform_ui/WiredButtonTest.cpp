@@ -3,7 +3,6 @@
 
 #include "UiTestSupport.h"
 #include "platform/Log.h"
-#include "platform/ui/ComponentMethods.h"
 #include "platform/ui/UiComponents.h"
 
 namespace {
@@ -40,8 +39,7 @@ class WiredButtonTest : public ui_testing::UiTest {
   protected:
     WiredButtonTest() {
         engine::RegisterUiComponents(t.engine().components());
-        t.engine().components().Register<Door>();
-        t.engine().Service<engine::ComponentMethods>().Register<Door>();
+        t.engine().components().Register<Door>();  // with the methods it lists
     }
     // A menu with a door and a button at (10, 20, 100, 40) whose click list is `calls`.
     engine::SceneObject* Menu(const std::string& calls) {

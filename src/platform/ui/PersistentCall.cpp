@@ -12,7 +12,7 @@ namespace {
 
 const ComponentMethods* MethodsOfTheEngine() {
     Engine* engine = Engine::TryCurrent();
-    return engine ? engine->FindService<ComponentMethods>() : nullptr;
+    return engine ? &engine->components().methods() : nullptr;
 }
 
 bool Fits(MethodArgumentKind wanted, MethodArgumentKind given) {

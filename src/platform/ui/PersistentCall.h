@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ComponentMethods.h"
 #include "platform/Reflection.h"
-#include "platform/ui/ComponentMethods.h"
 
 namespace engine {
 

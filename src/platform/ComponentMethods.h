@@ -9,7 +9,6 @@
 #include <variant>
 
 #include "platform/Component.h"
-#include "platform/EngineService.h"
 
 namespace engine {
 
@@ -26,9 +25,12 @@ MethodArgumentKind KindOf(const MethodArgument& argument);
 //   template <class M> static void Methods(M& m) { m("Open", &Door::Open); m("Lock", &Door::Lock);
 //   }
 // with methods taking nothing, an int, a float, a bool or a text (std::string_view or
-// std::string); what they return is ignored. The type registers them once per engine:
-//   engine.Service<ComponentMethods>().Register<Door>();
-class ComponentMethods final : public EngineService {
+// std::string); what they return is ignored. Registering the component type registers its methods
+// (ComponentRegistry::Register).
+class ComponentMethods {
+    template <class T>
+    class Lister;
+
   public:
     struct Method {
         MethodArgumentKind argument = MethodArgumentKind::None;
@@ -37,15 +39,16 @@ class ComponentMethods final : public EngineService {
 
     template <class T>
     void Register();
+    // Whether T lists callable methods.
+    template <class T>
+    static constexpr bool kListsMethods = requires(Lister<T>& l) {
+        T::Methods(l);
+    };
 
     // Null when the type has no callable method of that name.
     const Method* Find(std::string_view typeName, std::string_view method) const;
-    bool HasType(std::string_view typeName) const;
 
   private:
-    template <class T>
-    class Lister;
-
     void Add(std::string_view typeName, std::string_view method, Method entry);
 
     std::map<std::string, std::map<std::string, Method, std::less<>>, std::less<>> types_;
@@ -121,7 +124,6 @@ class ComponentMethods::Lister {
 
 template <class T>
 void ComponentMethods::Register() {
-    types_.try_emplace(std::string(T::kTypeName));
     Lister<T> lister(*this);
     T::Methods(lister);
 }

@@ -1,4 +1,4 @@
-#include "platform/ui/ComponentMethods.h"
+#include "platform/ComponentMethods.h"
 
 namespace engine {
 
@@ -33,10 +33,6 @@ const ComponentMethods::Method* ComponentMethods::Find(std::string_view typeName
         return nullptr;
     auto it = type->second.find(method);
     return it == type->second.end() ? nullptr : &it->second;
-}
-
-bool ComponentMethods::HasType(std::string_view typeName) const {
-    return types_.find(typeName) != types_.end();
 }
 
 }  // namespace engine
