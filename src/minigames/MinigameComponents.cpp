@@ -4,6 +4,7 @@
 #include "minigames/sleep/SleepComponents.h"
 #include "minigames/std/StdComponents.h"
 #include "minigames/stroke/StrokeComponents.h"
+#include "minigames/trampolin/TrampolinComponents.h"
 #include "minigames/wash/WashComponents.h"
 #include "platform/ComponentRegistry.h"
 
@@ -15,6 +16,7 @@ void RegisterMinigameComponents(engine::ComponentRegistry& registry) {
     RegisterStrokeComponents(registry);
     RegisterWashComponents(registry);
     RegisterDogSelectionComponents(registry);
+    RegisterTrampolinComponents(registry);
 }
 
 }  // namespace game
