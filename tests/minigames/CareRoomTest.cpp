@@ -48,10 +48,13 @@ TEST_F(CareRoomTest, AFingerHeldOnTheDogLeadsToStrokingUnlessAGiftWaits) {
         Frames(70);
         EXPECT_EQ(host.switches.empty(), gift);
         room.OnDrag({engine::GesturePhase::Ended, kOnDog, kOnDog, {0, 0}, 0});
-        // A tap after so long a hold is ignored.
-        room.OnTap({kOnDog, 0});
-        Frames(1);
-        EXPECT_EQ(room.lastAction, MinigameStd::ActionType::undef);
+        if (!gift) {
+            // A tap after so long a hold is ignored. (With a gift waiting the room hid its
+            // panel for the gift, which ended the hold early: a tap then counts.)
+            room.OnTap({kOnDog, 0});
+            Frames(1);
+            EXPECT_EQ(room.lastAction, MinigameStd::ActionType::undef);
+        }
         room.DeInit();
         Frames(1);
     }

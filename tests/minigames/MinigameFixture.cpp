@@ -6,6 +6,7 @@
 #include "dog/Dog.h"
 #include "dog/DogComponents.h"
 #include "gui/FocusManager.h"
+#include "minigames/IMinigame.h"
 #include "minigames/MinigameComponents.h"
 #include "platform/ObjectLoader.h"
 #include "platform/SceneObject.h"
@@ -79,6 +80,11 @@ MinigameFixture::~MinigameFixture() = default;
 engine::SceneObject& MinigameFixture::Make(const std::string& json) {
     engine::SceneObject* made = t.engine().loader().InstantiateText(json, "minigame");
     EXPECT_NE(made, nullptr) << json;
+    // As the minigame switch does: the new minigame hears the dog's events (without a listener
+    // the dog's animation queue stands still).
+    if (made)
+        if (IMinigame* minigame = made->GetComponent<IMinigame>())
+            engine::SingleInstance<DogEventListener>::Of(t.engine()).Set(*minigame);
     return *made;
 }
 

@@ -132,7 +132,10 @@ void MinigameStroke::Step(float deltaTime) {
     restrokeCounter -= deltaTime;
     StrokeBar* bar = StrokeBar::instance();
     if (wantsToLeave && (!bar || bar->IsHidden())) {
-        MinigameHost::Current().SetMinigame(Minigames::MinigameStd);
+        // Asked once: the switch replaces this minigame, but not necessarily within the frame.
+        if (!leaveRequested_)
+            MinigameHost::Current().SetMinigame(Minigames::MinigameStd);
+        leaveRequested_ = true;
         return;
     }
     const bool threeStages = strokeStages.size() >= kStages;

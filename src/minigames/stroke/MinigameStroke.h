@@ -86,6 +86,7 @@ class MinigameStroke : public IMinigame, public FocusReceiver {
     float StageDuration(int stage) const;
 
     FingerTracker finger_;
+    bool leaveRequested_ = false;
     engine::Handle<engine::SceneObject> strokeParticleInstance_;
 };
 
