@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "gui/GuiScaling.h"
 #include "minigames/IMinigame.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/World.h"
 #include "platform/gui/GuiSystem.h"
 #include "platform/image/TextureCache.h"
@@ -17,21 +17,25 @@ float SpeedFor(float fadeTime) {
     return fadeTime > 0 ? 1 / fadeTime : 1;
 }
 
-float LargerSide() {
-    return std::max(GuiScaling::realWidth(), GuiScaling::realHeight());
-}
-
-void DrawCover(const engine::AssetPath& texture, float alpha, float size, int depth) {
+void DrawCover(const engine::AssetPath& texture, float alpha, int depth) {
     if (alpha <= 0 || texture.empty())
         return;
+    engine::Engine& engine = engine::Engine::Current();
+    const engine::TexturePtr picture = engine.Service<engine::TextureCache>().Load(texture.path);
+    if (!picture || picture->width() <= 0 || picture->height() <= 0)
+        return;
+    // The window as it is: the GUI's scaling takes every screen as landscape, a cover must not.
+    const auto screenWidth = static_cast<float>(engine.input().screenWidth());
+    const auto screenHeight = static_cast<float>(engine.input().screenHeight());
     engine::GuiSystem& gui = engine::GuiSystem::Current();
     const int oldDepth = gui.depth();
     gui.SetDepth(depth);
     {
         engine::ScopedGuiColor tint(gui, {1, 1, 1, alpha});
-        gui.DrawTexture(
-            {0, 0, size, size},
-            engine::Engine::Current().Service<engine::TextureCache>().Load(texture.path));
+        gui.DrawTexture(ScreenOverlay::CoverRect(static_cast<float>(picture->width()),
+                                                 static_cast<float>(picture->height()), screenWidth,
+                                                 screenHeight),
+                        picture);
     }
     gui.SetDepth(oldDepth);
 }
@@ -44,12 +48,17 @@ void ScreenOverlay::Awake() {
 
 void ScreenOverlay::Start() {
     speed = SpeedFor(fadeTime);
-    size = LargerSide();
-    resolutionHandler_ = GuiScaling::SubscribeResolutionChange([this] { size = LargerSide(); });
 }
 
-void ScreenOverlay::OnDestroy() {
-    GuiScaling::UnsubscribeResolutionChange(resolutionHandler_);
+engine::Rect ScreenOverlay::CoverRect(float width, float height, float realWidth,
+                                      float realHeight) {
+    if (width <= 0 || height <= 0)
+        return {0, 0, realWidth, realHeight};
+    const float scale = std::max(realWidth / width, realHeight / height);
+    const float coverWidth = width * scale;
+    const float coverHeight = height * scale;
+    return {(realWidth - coverWidth) * 0.5f, (realHeight - coverHeight) * 0.5f, coverWidth,
+            coverHeight};
 }
 
 void ScreenOverlay::SetMinigame(IMinigame* minigame) {
@@ -86,13 +95,12 @@ void ScreenOverlay::Update() {
 }
 
 void ScreenOverlay::OnGui() {
-    DrawCover(texture, alpha, size, guiDepth);
+    DrawCover(texture, alpha, guiDepth);
 }
 
 void StartOverlay::Start() {
     alpha = 1;
     speed = SpeedFor(fadeTime);
-    size = LargerSide();
 }
 
 void StartOverlay::Step(float deltaTime) {
@@ -108,7 +116,7 @@ void StartOverlay::Update() {
 }
 
 void StartOverlay::OnGui() {
-    DrawCover(texture, alpha, size, 0);
+    DrawCover(texture, alpha, 0);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/Math.h"
 #include "platform/Reflection.h"
 
 namespace game {
@@ -29,24 +30,25 @@ class ScreenOverlay : public engine::Component {
     float alpha = 1;
     float speed = 1;
     bool fadeOut = true;  // true: towards transparent
-    float size = 0;
 
     void FadeOut(bool towardsTransparent) { fadeOut = towardsTransparent; }
     float GetAlpha() const { return alpha; }
     void SetMinigame(IMinigame* minigame);
     void Step(float deltaTime);
 
+    // The picture scaled by one factor until it covers the whole screen, centred, so that it is
+    // cropped on the longer side and never stretched (real pixels).
+    static engine::Rect CoverRect(float width, float height, float realWidth, float realHeight);
+
   protected:
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnGui() override;
-    void OnDestroy() override;
 
   private:
     IMinigame* minigame() const;
     engine::Handle<engine::Component> minigame_;
-    int resolutionHandler_ = 0;
 };
 
 // The cover over the game until the first scene is ready; it fades once and removes itself.
@@ -65,7 +67,6 @@ class StartOverlay : public engine::Component {
     float alpha = 1;
     float speed = 1;
     bool fadeOut = false;
-    float size = 0;
 
     void FadeOut() { fadeOut = true; }
     void Step(float deltaTime);

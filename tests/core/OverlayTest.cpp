@@ -30,6 +30,33 @@ TEST(HelpPicture, FillsTheHeightWhenSquareElseTheWidth) {
     ExpectRect(game::Help::FitPicture(1024, 512, 1280, 720), {0, 40, 1280, 640}, "wide");
 }
 
+TEST(CoverPicture, CoversEveryScreenCentredUnstretchedKeepingTheMiddle) {
+    struct Case {
+        const char* what;
+        float width, height, screenWidth, screenHeight;
+    };
+    // The start cover is square and keeps what matters in its middle 56 % both ways.
+    for (const Case& c :
+         {Case{"16:9", 2048, 2048, 1280, 720}, Case{"4:3", 2048, 2048, 1024, 768},
+          Case{"9:16", 2048, 2048, 720, 1280}, Case{"3:4 portrait tablet", 2048, 2048, 768, 1024},
+          Case{"wide picture on a tall screen", 1600, 900, 768, 1024},
+          Case{"tiny fade picture", 16, 16, 1280, 720}}) {
+        const Rect r =
+            game::ScreenOverlay::CoverRect(c.width, c.height, c.screenWidth, c.screenHeight);
+        EXPECT_LE(r.x, 0.01f) << c.what;
+        EXPECT_LE(r.y, 0.01f) << c.what;
+        EXPECT_GE(r.x + r.width, c.screenWidth - 0.01f) << c.what;
+        EXPECT_GE(r.y + r.height, c.screenHeight - 0.01f) << c.what;
+        EXPECT_NEAR(r.width / r.height, c.width / c.height, 1e-3) << c.what << ": stretched";
+        EXPECT_NEAR(r.x + r.width * 0.5f, c.screenWidth * 0.5f, 0.01f) << c.what;
+        EXPECT_NEAR(r.y + r.height * 0.5f, c.screenHeight * 0.5f, 0.01f) << c.what;
+        if (c.width == c.height) {
+            EXPECT_GE(r.x + r.width * 0.22f, -0.01f) << c.what << ": the middle is cut";
+            EXPECT_GE(r.y + r.height * 0.22f, -0.01f) << c.what << ": the middle is cut";
+        }
+    }
+}
+
 TEST(HudLayout, ButtonsFromTheTopRightAndTheFramePieces) {
     game::HUD hud;
     hud.styleBtnHelp.fixedWidth = 80;
