@@ -62,6 +62,7 @@ def jobs():
     for f in range(4):
         add(f"hud/bell_{f}.png", lambda f=f: ui.bell(96, f))
     add("hud/star.png", lambda: ui.xp_star(192))
+    add("hud/gift_counter.png", lambda: ui.gift_counter(96))
     for need in ("food", "fun", "clean", "love"):
         add(f"hud/need_{need}.png", lambda n=need: ui.need_icon(64, n, False))
         add(f"hud/ok_{need}.png", lambda n=need: ui.need_icon(64, n, True))

@@ -120,6 +120,22 @@ def bell(size, frame):
     return p.image()
 
 
+def gift_counter(size):
+    """The seat of the count of gifts collected: a coral present with a butter ribbon and bow in
+    a white ring, its middle kept plain for the white number."""
+    p = Pic(size, size)
+    disc = p.circle(50, 54, 40)
+    p.shadow(disc, 0, 2, 2, 0.3)
+    p.paint(disc - 5, WHITE)
+    p.paint(disc, p.vgrad(14, 94, shade(CORAL, -0.15), shade(CORAL, 0.1)))
+    p.inside(disc, lambda: p.paint(p.rect(44, 10, 56, 98, 2), BUTTER, 0.9))
+    for side in (-1, 1):
+        p.outlined(p.ellipse(50 + side * 11, 9, 11, 7, side * 20), BUTTER, INK, 2.4)
+    p.outlined(p.circle(50, 11, 5), GOLD, INK, 2.4)
+    p.paint(p.circle(50, 56, 24), shade(CORAL, 0.2), 1.0, soft=2)
+    return p.image()
+
+
 def xp_star(size):
     p = Pic(size, size)
     d = p.star(50, 53, 46, 24, 5, round_by=6)
