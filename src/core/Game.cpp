@@ -109,6 +109,7 @@ void Game::Awake() {
     e.Service<ParticleEffects>().SetTemplates(templatesParticleEffect);
     GameSounds& sounds = e.Service<GameSounds>();
     sounds.SetSourceObject(object());
+    sounds.LoadMixer();
     sounds.buttonSound = buttonSound;
     sounds.minigameSwitchSound = minigameSwitchSound;
 
