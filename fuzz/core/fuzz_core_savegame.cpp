@@ -8,6 +8,7 @@
 #include "core/Map.h"
 #include "core/Progress.h"
 #include "core/Savegame.h"
+#include "platform/Engine.h"
 #include "platform/Files.h"
 
 namespace {
@@ -24,9 +25,16 @@ class AnyLine final : public game::SaveLineOwner {
     std::string line_;
 };
 
+// The readers run inside an engine, as in the game: the Progress line rings the gift bell.
+engine::Engine& FuzzEngine() {
+    static engine::Engine eng(engine::EngineConfig{.dataDir = "/nonexistent"}, {});
+    return eng;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzEngine();
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE')
         bytes.remove_prefix(2);

@@ -14,16 +14,20 @@
 
 namespace {
 
-engine::Engine& FuzzEngine() {
-    static engine::Engine* eng = [] {
+// One engine for the whole fuzzing run, knowing every component type the shipped game can name.
+class FuzzEngine {
+  public:
+    FuzzEngine() : engine_(Config(), {}) { app::RegisterComponents(engine_.components()); }
+    engine::Engine& get() { return engine_; }
+
+  private:
+    static engine::EngineConfig Config() {
         engine::EngineConfig config;
         config.dataDir = "/nonexistent";
-        auto* made = new engine::Engine(config, {});
-        app::RegisterComponents(made->components());
-        return made;
-    }();
-    return *eng;
-}
+        return config;
+    }
+    engine::Engine engine_;
+};
 
 // A catalogue with a default consumable, a toy, a costume without its piece and a decoration
 // family, so that every path of the reader is reachable.
@@ -55,7 +59,8 @@ std::string_view EntryCount(std::string_view line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    engine::Engine& eng = FuzzEngine();
+    static FuzzEngine fuzzEngine;
+    engine::Engine& eng = fuzzEngine.get();
     engine::LogCapture quiet;
     engine::ScopedLogSink sink(quiet);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
