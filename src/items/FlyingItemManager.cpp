@@ -19,6 +19,7 @@
 #include "platform/SceneObject.h"
 #include "platform/SingleInstance.h"
 #include "platform/World.h"
+#include "platform/image/TextureCache.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace game {
@@ -63,8 +64,12 @@ ItemSprite* FlyingItemManager::Create(std::string_view id, const engine::AssetPa
         return nullptr;
     }
     if (!sprite.empty())
-        if (auto* picture = made->GetComponentInChildren<engine::SpriteRenderer>(true))
+        if (auto* picture = made->GetComponentInChildren<engine::SpriteRenderer>(true)) {
+            // The picture's size in the room comes from its loaded texture.
             picture->sprite = sprite;
+            picture->texture =
+                engine::Engine::Current().Service<engine::TextureCache>().Load(sprite.path);
+        }
     item->id = std::string(id);
     item->orgScaling = made->transform().localScale();
     made->transform().SetPosition(at);

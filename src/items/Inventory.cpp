@@ -384,6 +384,8 @@ void Inventory::ReleaseItem() {
         return;
     const InteractionItem* item = dragItem_;
     EndDrag();
+    if (item)
+        engine::Trace::Event("itemcancel", {{"id", std::string_view(item->id)}});
     if (InventoryListener* listener = ActiveInventoryListener(); listener && item)
         listener->OnItemCancel(*item);
 }
@@ -437,14 +439,19 @@ void Inventory::OnDrag(const engine::DragGesture& drag) {
     }
     EndDrag();
     if (Inside(inventoryPos.GetRect(), TouchToPanel(drag.position))) {
+        engine::Trace::Event("itemcancel", {{"id", std::string_view(item->id)}});
         if (listener)
             listener->OnItemCancel(*item);
     } else if (mode == Mode::deco) {
+        engine::Trace::Event("itemplace", {{"id", std::string_view(item->id)}});
         if (auto* placer = engine::SingleInstance<DecorationPlacer>::Find())
             placer->OnSetItem(*item);
         else
             Log::Warning("Inventory: no room decoration to place " + item->id);
     } else if (listener) {
+        engine::Trace::Event("itemdrop", {{"id", std::string_view(item->id)},
+                                          {"x", static_cast<double>(drag.position.x)},
+                                          {"y", static_cast<double>(drag.position.y)}});
         listener->OnItemDrop(*item, drag.position);
     }
     PlayClip(soundDrop);
@@ -499,6 +506,7 @@ void Inventory::OnGetFocus() {
     dragPending_ = false;
     dragActive = true;
     dragItemIndex = IndexOf(*dragItem_);
+    engine::Trace::Event("itemdrag", {{"id", std::string_view(dragItem_->id)}});
     listener->OnItemDrag(*dragItem_);
     PlayClip(soundDrag);
 }

@@ -2,6 +2,8 @@
 
 #include "base/ParticleEffects.h"
 #include "dog/Dog.h"
+#include "items/FlyingItemManager.h"
+#include "items/InventoryEvents.h"
 #include "items/Items.h"
 #include "platform/Engine.h"
 #include "platform/ObjectLoader.h"
@@ -78,8 +80,13 @@ engine::TexturePtr Picture(const engine::AssetPath& path) {
     return engine::Engine::Current().Service<engine::TextureCache>().Load(path.path);
 }
 
-void DropFlyingItem(std::string_view id, const engine::AssetPath& /*sprite*/,
-                    engine::Vec3 /*from*/) {
+void DropFlyingItem(std::string_view id, const engine::AssetPath& sprite, engine::Vec3 from) {
+    if (FlyingItemManager* thrower = FlyingItemManager::instance()) {
+        const Minigames room = ActiveMinigameId();
+        thrower->DropItem(id, sprite, from,
+                          room == Minigames::MinigameUndef ? Minigames::MinigameStd : room);
+        return;
+    }
     if (Items* items = Items::instance())
         items->AddToInventory(id, 1);
 }

@@ -35,8 +35,9 @@ engine::ParticleSystem* ParticlesOf(engine::SceneObject* effect);
 // The controller's named effect ("particle_hearts").
 engine::SceneObject* CreateNamedEffect(std::string_view name);
 engine::TexturePtr Picture(const engine::AssetPath& path);
-// An item handed to the player from a point of the room (a gift, the welcome decoration): it
-// goes into the inventory.
+// An item handed to the player from a point of the room (a gift, the welcome decoration): it is
+// thrown onto the floor of the active minigame's room, where a tap collects it into the
+// inventory (straight into the inventory when there is no room-item thrower).
 void DropFlyingItem(std::string_view id, const engine::AssetPath& sprite, engine::Vec3 from);
 
 }  // namespace minigame_support

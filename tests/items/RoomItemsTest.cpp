@@ -19,6 +19,7 @@
 #include "platform/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace game {
 namespace {
@@ -181,7 +182,11 @@ TEST_F(RoomItems, TappedItemFliesIntoThePanelAndTheInventory) {
     ASSERT_TRUE(item->landed());
     const engine::Camera* main = engine::Camera::main();
     ASSERT_NE(main, nullptr);
-    const engine::Vec3 screen = main->WorldToScreenPoint({0, 0.32f, 0});
+    const auto* picture = item->object().GetComponentInChildren<engine::SpriteRenderer>(true);
+    ASSERT_NE(picture, nullptr);
+    // The picture takes its size in the room from the item's texture.
+    ASSERT_NE(picture->texture, nullptr);
+    const engine::Vec3 screen = main->WorldToScreenPoint(picture->transform().position());
     // Window pixels, origin top left.
     const engine::Vec2 at{screen.x,
                           static_cast<float>(t->engine().input().screenHeight()) - screen.y};
