@@ -1,5 +1,6 @@
 #include "minigames/MinigameComponents.h"
 
+#include "minigames/disco/DiscoComponents.h"
 #include "minigames/dogselection/DogSelectionComponents.h"
 #include "minigames/sleep/SleepComponents.h"
 #include "minigames/std/StdComponents.h"
@@ -17,6 +18,7 @@ void RegisterMinigameComponents(engine::ComponentRegistry& registry) {
     RegisterWashComponents(registry);
     RegisterDogSelectionComponents(registry);
     RegisterTrampolinComponents(registry);
+    RegisterDiscoComponents(registry);
 }
 
 }  // namespace game
