@@ -8,6 +8,8 @@
 #include "app/PrintableText.h"
 #include "app/ScriptLimits.h"
 #include "core/SavegameService.h"
+#include "framework/FrameworkComponents.h"
+#include "platform/DataAssets.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -267,6 +269,7 @@ int Run(const Options& options) {
     }
 #endif
     RegisterComponents(eng.components());
+    framework::RegisterFrameworkAssets(eng.Service<engine::DataAssets>());
     if (!eng.scenes().LoadBuildList() || eng.scenes().sceneCount() == 0)
         return Fail(kExitMissingData, "The scene list is missing or empty");
     int firstScene = 0;

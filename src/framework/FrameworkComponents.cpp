@@ -1,13 +1,21 @@
 #include "framework/FrameworkComponents.h"
 
+#include "framework/audio/AudioTypes.h"
+#include "framework/effects/EffectTypes.h"
+#include "framework/input/InputTypes.h"
 #include "framework/messaging/StateMachine.h"
+#include "framework/messaging/TaskTypes.h"
 #include "framework/scenes/ApplicationEntry.h"
 #include "framework/scenes/Commandline.h"
 #include "framework/scenes/God.h"
 #include "framework/scenes/ObjectPool.h"
 #include "framework/scenes/TimeManager.h"
 #include "framework/storage/SaveManager.h"
+#include "framework/text/LanguageConfig.h"
+#include "framework/text/LocaTextAsset.h"
+#include "framework/ui/UIEventSetText.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/DataAssets.h"
 
 namespace framework {
 
@@ -22,6 +30,18 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<ObjectPoolLimit>();
     registry.Register<CommandlineWebRequest>();
     registry.Register<DelayedDestroy>();
+    RegisterAudioComponents(registry);
+    RegisterEffectComponents(registry);
+    RegisterInputComponents(registry);
+    RegisterTaskComponents(registry);
+    registry.Register<UIEventSetText>();
+}
+
+void RegisterFrameworkAssets(engine::DataAssets& assets) {
+    RegisterAudioAssets(assets);
+    RegisterEffectAssets(assets);
+    assets.Register<LocaTextAsset>();
+    assets.Register<LanguageConfig>();
 }
 
 }  // namespace framework
