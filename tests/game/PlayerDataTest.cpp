@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,23 @@ TEST_F(PlayerData, NegativeCountsInTheMapAndItemsLinesReadNoEntryAndSavingGoesOn
     EXPECT_EQ(lines[1], "35|2|0|0|12|4|0|7");
     EXPECT_EQ(lines[2].find("toy_bone|9"), std::string::npos) << lines[2];
     EXPECT_EQ(lines[3], "11|0|1|0|1|1|0|1|1|1|0|0|");  // the six regular rooms only
+}
+
+TEST_F(PlayerData, PreferencesOutOfRangeAreRefusedByKeyAndWrittenBackAsTheyWere) {
+    WriteBytes(Prefs(), R"({"Huge": {"type": "int", "value": 4294967297},
+                            "Lowest": {"type": "int", "value": -9223372036854775808},
+                            "Far": {"type": "float", "value": 1e39},
+                            "TestKey": {"type": "string", "value": "kept"}})");
+    const Outcome r = Play();
+    EXPECT_EQ(r.status, 0) << r.output;
+    for (const char* key : {"'Huge'", "'Lowest'", "'Far'"})
+        EXPECT_TRUE(r.Logged(key, "warning")) << key << r.output;
+    const auto prefs = nlohmann::json::parse(Bytes(Prefs()), nullptr, false);
+    ASSERT_TRUE(prefs.is_object()) << Bytes(Prefs());
+    EXPECT_EQ(prefs["Huge"]["value"].dump(), "4294967297");
+    EXPECT_EQ(prefs["Lowest"]["value"].dump(), "-9223372036854775808");
+    EXPECT_EQ(prefs["Far"]["value"].get<double>(), 1e39);
+    EXPECT_EQ(prefs["TestKey"]["value"], "kept");
 }
 
 TEST_F(PlayerData, DamagedGameDataEndsTheRunWithStatusThreeAndNothingSaved) {
