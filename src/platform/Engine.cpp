@@ -66,11 +66,14 @@ Engine::~Engine() {
     world_.reset();
     loader_.reset();
     // Services go last, newest first.
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
-        EngineService& service = **it;
-        services_.erase(typeid(service));
+    // Each is taken out of the table before it goes, so that it no longer answers lookups.
+    while (!services_.empty()) {
+        std::unique_ptr<EngineService> last = std::move(services_.back());
+        services_.pop_back();
+        serviceKeys_.pop_back();
+        serviceOrder_.pop_back();
+        last.reset();
     }
-    serviceOrder_.clear();
     if (CurrentEngine() == this)
         CurrentEngine() = previous_;
 }

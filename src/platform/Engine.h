@@ -12,8 +12,6 @@
 #include <optional>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Backends.h"
@@ -95,9 +93,8 @@ class Engine {
     template <class T>
     T& Service() {
         static_assert(std::is_base_of_v<EngineService, T>);
-        auto it = services_.find(typeid(T));
-        if (it != services_.end())
-            return static_cast<T&>(*it->second);
+        if (EngineService* found = FindServiceByKey(ServiceKey<T>()))
+            return static_cast<T&>(*found);
         std::unique_ptr<T> made;
         if constexpr (std::is_constructible_v<T, Engine&>)
             made = std::make_unique<T>(*this);
@@ -105,13 +102,13 @@ class Engine {
             made = std::make_unique<T>();
         T& ref = *made;
         serviceOrder_.push_back(&ref);
-        services_.emplace(typeid(T), std::move(made));
+        serviceKeys_.push_back(ServiceKey<T>());
+        services_.push_back(std::move(made));
         return ref;
     }
     template <class T>
     T* FindService() {
-        auto it = services_.find(typeid(T));
-        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+        return static_cast<T*>(FindServiceByKey(ServiceKey<T>()));
     }
 
     // The local date and time.
@@ -137,6 +134,21 @@ class Engine {
     bool paused() const { return paused_; }
 
   private:
+    // A distinct address per service type. Lookups compare these addresses over the few dozen
+    // services an engine has (components ask for theirs several times a frame), which is cheaper
+    // than hashing the type's name.
+    template <class T>
+    static const void* ServiceKey() {
+        static constexpr char key = 0;
+        return &key;
+    }
+    EngineService* FindServiceByKey(const void* key) const {
+        for (std::size_t i = 0; i < serviceKeys_.size(); ++i)
+            if (serviceKeys_[i] == key)
+                return services_[i].get();
+        return nullptr;
+    }
+
     EngineConfig config_;
     EngineBackends backends_;
     Time time_;
@@ -162,7 +174,9 @@ class Engine {
     bool quitDelivered_ = false;
     bool paused_ = false;
     Engine* previous_ = nullptr;
-    std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
+    // In the order they were made; serviceKeys_[i] belongs to services_[i].
+    std::vector<const void*> serviceKeys_;
+    std::vector<std::unique_ptr<EngineService>> services_;
     std::vector<EngineService*> serviceOrder_;
 };
 
