@@ -90,6 +90,40 @@ TEST_F(CareRooms, SwipeTapAndStrokingGiveLoveXpAfterTheirAnimations) {
     EXPECT_GT(AwardedXp(r), 0);
 }
 
+TEST_F(CareRooms, TheBoneAndTheBathGiveFoodAndCleanXpAfterTheirActions) {
+    // The bone from the first slot onto the puppy (the drag ends 8 s into the script); then in
+    // the bathroom the shower, the shampoo dropped on the wet puppy, the sponge and the towel
+    // (one slot to the left once the shampoo is used up).
+    const Outcome r = Run(std::string(kWake) +
+                          "drag 387 642 640 400 1.5\nwait 5\n"
+                          "tap 1231 49\nwait 1\ntap 537 276\nwait 3\n"
+                          "drag 387 642 640 300 3\nwait 1.5\n"
+                          "drag 487 642 640 400 1\nwait 2\n"
+                          "drag 487 642 640 300 3.5\nwait 1.5\n"
+                          "drag 590 642 640 300 3\nwait 2\n");
+    EXPECT_EQ(r.Minigames(), (Strings{"MinigameSleep", "MinigameStd", "MinigameWash"}));
+    const auto xp = r.Of("xp");
+    ASSERT_EQ(xp.size(), 5u) << r.output;
+    const std::pair<const char*, int> expected[] = {
+        {"food", 10}, {"clean", 5}, {"undef", 10}, {"clean", 5}, {"clean", 5}};
+    for (std::size_t i = 0; i < xp.size(); ++i) {
+        EXPECT_EQ(xp[i].value("need", ""), expected[i].first) << i;
+        EXPECT_EQ(xp[i].value("amount", 0), expected[i].second) << i;
+        EXPECT_TRUE(xp[i].value("awarded", false)) << i;
+    }
+    // The food XP waits for the eating to finish, well after the bone was let go.
+    EXPECT_GT(xp[0].value("t", 0.0), 9.0);
+    const auto bath = r.Of("minigame")[2].value("t", 0.0);
+    EXPECT_GT(xp[1].value("t", 0.0), bath);
+    // The bone and the shampoo are used up; the shower, sponge and towel stay.
+    const Strings save = game_run::Lines(SaveDir() / "savegame.txt");
+    ASSERT_GE(save.size(), 3u);
+    EXPECT_EQ(save[1].substr(0, save[1].find('|')), std::to_string(AwardedXp(r)));
+    for (const char* entry : {"|food_bone|0|", "|wash_shampoo|0|", "|wash_shower|1|",
+                              "|wash_sponge|1|", "|wash_towel|1|"})
+        EXPECT_NE(save[2].find(entry), std::string::npos) << entry << " in " << save[2];
+}
+
 TEST_F(CareRooms, TheChosenBreedIsKeptAndWornAtTheNextStart) {
     const Outcome first = Run(std::string(kWake) + kToDogSelection + kChooseDalmatian);
     EXPECT_EQ(first.Minigames(),
