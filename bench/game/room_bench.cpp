@@ -1,5 +1,6 @@
-// The game's frame in the care room, headless, as `pupteria --headless --scene room` runs it:
-// the wall time and the CPU time of a frame, after two seconds of play to settle the scene.
+// The game's frame in the care room, headless, as `pupteria --headless` plays it: the title (the
+// bedroom) is woken with a tap, as a player does, and once the care room is ready its frames are
+// measured: the wall time and the CPU time of a frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,8 +9,11 @@
 
 #include "BenchProgram.h"
 #include "app/App.h"
+#include "base/Minigames.h"
+#include "core/MinigameSwitcher.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Script.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/gui/GuiSystem.h"
@@ -26,9 +30,17 @@ std::filesystem::path SaveFolder() {
     return std::filesystem::temp_directory_path() / "pupteria-bench-game";
 }
 
-// A headless engine set up as the game sets up its headless runs, in the scene `scene`; null
-// (with a message) when the scene does not load.
-std::unique_ptr<engine::Engine> StartGame(const std::string& scene, std::string& error) {
+// The player's first steps: the title waits, a tap wakes the puppy in the living room.
+constexpr const char* kWakeIntoCareRoom = "wait 2.5\ntap 640 420\nwait 4.5\n";
+
+// A headless engine set up as the game sets up its headless runs, in the first scene, playing
+// `script`; null (with a message) when the scene does not load.
+std::unique_ptr<engine::Engine> StartGame(const std::string& script, std::string& error) {
+    engine::ScriptParseResult parsed = engine::ParseScript(script);
+    if (!parsed.ok()) {
+        error = parsed.error;
+        return nullptr;
+    }
     engine::EngineConfig config;
     config.dataDir = PUP_ASSETS_DIR;
     config.saveDir = SaveFolder();
@@ -36,6 +48,7 @@ std::unique_ptr<engine::Engine> StartGame(const std::string& scene, std::string&
     engine::EngineBackends backends;
     backends.video = std::make_unique<engine::HeadlessVideo>(config.width, config.height);
     backends.device = std::make_unique<engine::HeadlessDevice>();
+    backends.input = std::make_unique<engine::ScriptInput>(std::move(parsed.actions));
     auto eng = std::make_unique<engine::Engine>(config, std::move(backends));
     eng->Service<engine::WebClient>().SetNetworkReachable(false);
     eng->Service<engine::WebClient>().SetTransport(std::make_unique<engine::CannedWebTransport>());
@@ -46,9 +59,9 @@ std::unique_ptr<engine::Engine> StartGame(const std::string& scene, std::string&
     });
     eng->Service<engine::GuiSystem>();
     app::RegisterComponents(eng->components());
-    const int index = eng->scenes().LoadBuildList() ? eng->scenes().IndexOf(scene) : -1;
-    if (index < 0 || !eng->scenes().LoadSceneNow(index)) {
-        error = "the scene '" + scene + "' does not load";
+    if (!eng->scenes().LoadBuildList() || eng->scenes().sceneCount() == 0 ||
+        !eng->scenes().LoadSceneNow(0)) {
+        error = "the first scene does not load";
         return nullptr;
     }
     return eng;
@@ -56,13 +69,22 @@ std::unique_ptr<engine::Engine> StartGame(const std::string& scene, std::string&
 
 void BM_CareRoomFrame(benchmark::State& state) {
     std::string error;
-    std::unique_ptr<engine::Engine> eng = StartGame("room", error);
+    std::unique_ptr<engine::Engine> eng = StartGame(kWakeIntoCareRoom, error);
     if (!eng) {
         state.SkipWithError(error.c_str());
         return;
     }
-    for (int i = 0; i < 120; ++i)
+    auto inCareRoom = [&] {
+        const auto* switcher = eng->FindService<game::MinigameSwitcher>();
+        return switcher != nullptr && switcher->IsMinigameReady(game::Minigames::MinigameStd) &&
+               eng->inputSource().finished();
+    };
+    for (int i = 0; i < 60 * 30 && !inCareRoom(); ++i)
         eng->Step(kStep);
+    if (!inCareRoom()) {
+        state.SkipWithError("the tap on the title did not lead to the care room");
+        return;
+    }
     for (auto _ : state)
         eng->Step(kStep);
     state.SetItemsProcessed(state.iterations());
