@@ -138,56 +138,61 @@ bool SavegameService::Load() {
     if (fileName_.empty())
         return StayUnsaved("The game controller has no savegame name");
     const std::filesystem::path file = PathOf(fileName_);
-    if (!engine::files::Exists(file))
-        return StartNewGame();
+    if (!engine::files::Exists(file)) {
+        // Only an interrupted recovery leaves the backup without its savegame.
+        if (!engine::files::Exists(player_files::BackupOf(file)))
+            return StartNewGame();
+        return GoOnFromBackup(file, Concat({"The savegame ", Quoted(file), " is missing"}),
+                              engine::LogLevel::Warning);
+    }
     std::string why;
     if (const std::optional<std::string> text = ReadCleanly(file, why)) {
         Apply(*text);
         return true;
     }
-    return Recover(file, why);
-}
-
-bool SavegameService::Recover(const std::filesystem::path& file, const std::string& why) {
     const std::string damaged = Concat({"The savegame ", Quoted(file), " is damaged (", why, ")"});
     std::string error;
     const auto kept = player_files::KeepDamaged(file, engine::SystemClock().Now(), error);
     if (!kept)
         return StayUnsaved(Concat({damaged, " and ", error}));
-    const std::string keptNote = Concat({"; it is kept as ", Quoted(kept->filename())});
+    return GoOnFromBackup(file, Concat({damaged, "; it is kept as ", Quoted(kept->filename())}),
+                          engine::LogLevel::Error);
+}
 
+bool SavegameService::GoOnFromBackup(const std::filesystem::path& file, const std::string& what,
+                                     engine::LogLevel level) {
     const std::filesystem::path backup = player_files::BackupOf(file);
     std::string backupNote;
     if (engine::files::Exists(backup)) {
         std::string backupWhy;
         if (const std::optional<std::string> text = ReadCleanly(backup, backupWhy)) {
             // The backup becomes the savegame again, so the next save keeps it as the backup.
+            std::string error;
             if (!engine::files::Copy(backup, file, &error)) {
                 // Then the damaged file must go at least, or a save would keep it as the backup.
                 engine::files::Remove(file);
                 if (engine::files::Exists(file))
-                    return StayUnsaved(
-                        Concat({damaged, keptNote, ", but cannot be replaced (", error, ")"}));
+                    return StayUnsaved(Concat({what, ", but cannot be replaced (", error, ")"}));
             }
             Apply(*text);
-            Log::Error(Concat({damaged, keptNote, "; the game goes on from the backup ",
-                               Quoted(backup.filename())}));
+            Log::Write(level, Concat({what, "; the game goes on from the backup ",
+                                      Quoted(backup.filename())}));
             return true;
         }
-        std::string backupError;
+        std::string error;
         const auto keptBackup =
-            player_files::KeepDamaged(backup, engine::SystemClock().Now(), backupError);
+            player_files::KeepDamaged(backup, engine::SystemClock().Now(), error);
         if (!keptBackup)
-            return StayUnsaved(Concat({damaged, keptNote, "; its backup is damaged too (",
-                                       backupWhy, ") and ", backupError}));
+            return StayUnsaved(
+                Concat({what, "; its backup is damaged too (", backupWhy, ") and ", error}));
         engine::files::Remove(backup);
         backupNote = Concat({"; its backup is damaged too (", backupWhy, ") and kept as ",
                              Quoted(keptBackup->filename())});
     }
     engine::files::Remove(file);
     if (engine::files::Exists(file))
-        return StayUnsaved(Concat({damaged, keptNote, backupNote, ", but cannot be removed"}));
-    Log::Error(Concat({damaged, keptNote, backupNote, "; a new game starts"}));
+        return StayUnsaved(Concat({what, backupNote, ", but cannot be removed"}));
+    Log::Write(level, Concat({what, backupNote, "; a new game starts"}));
     return StartNewGame();
 }
 

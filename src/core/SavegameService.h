@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/EngineService.h"
+#include "platform/Log.h"
 
 namespace engine {
 class Engine;
@@ -30,9 +31,10 @@ class SavegameService final : public engine::EngineService {
 
     // Reads the savegame, or sets up and writes a new game when there is none. A file that
     // cannot be read is kept aside byte for byte as "<name>.damaged-<time>"; the game then goes
-    // on from the backup "<name>.bak" when that reads cleanly, else as a new game. False when
-    // saving stays off for the run (no file name, or a damaged file that could not be kept
-    // aside or replaced): the files are then left as they are.
+    // on from the backup "<name>.bak" when that reads cleanly (also when the savegame is missing
+    // beside its backup), else as a new game. False when saving stays off for the run (no file
+    // name, or a damaged file that could not be kept aside or replaced): the files are then left
+    // as they are.
     bool Load();
     // Writes the whole savegame, keeping the replaced file as the backup; nothing before
     // loading has finished. False when nothing was written.
@@ -51,7 +53,10 @@ class SavegameService final : public engine::EngineService {
     // Reads a text that ReadCleanly accepted into the game's owners.
     void Apply(std::string_view text);
     bool StartNewGame();
-    bool Recover(const std::filesystem::path& file, const std::string& why);
+    // After the savegame was found damaged or missing (`what`, logged at `level`): goes on from
+    // the backup when it reads cleanly, else keeps a damaged backup aside and starts a new game.
+    bool GoOnFromBackup(const std::filesystem::path& file, const std::string& what,
+                        engine::LogLevel level);
     bool StayUnsaved(std::string reason);
 
     engine::Engine& engine_;

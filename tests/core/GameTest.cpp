@@ -151,6 +151,21 @@ TEST_F(GameFixture, DamagedFileIsKeptAsideAndTheGameGoesOnFromTheBackupElseAsANe
     }
 }
 
+TEST_F(GameFixture, AMissingSavegameBesideItsBackupGoesOnFromTheBackup) {
+    engine::ScopedLogCapture log;
+    Boot();
+    const std::filesystem::path backup = t->saveDir() / "save.txt.bak";
+    ASSERT_TRUE(engine::files::WriteUtf16Text(
+        backup, "8\n5|1|0|0|1|2|3|4\n1|toy_bone|1|\n11|0|0|0|0|0|0|0|0|0|0|0|\n\n\n\n7"));
+    const std::string backupBytes = engine::files::ReadAll(backup).data;
+    t->Frames(1);
+    EXPECT_TRUE(log.Contains("the game goes on from the backup", engine::LogLevel::Warning));
+    ASSERT_TRUE(savegame().Save());
+    EXPECT_EQ(Lines(ReadSave())[1], "5|1|0|0|1|2|3|4");
+    // The backup stays the backup of that game, not of a new one.
+    EXPECT_EQ(engine::files::ReadAll(backup).data, backupBytes);
+}
+
 TEST_F(GameFixture, SwitchWithinTheSceneSettlesAtOnceWithoutFadeOrSave) {
     Boot("MinigameStd");
     t->Frames(1);

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerFiles.h"
 #include "platform/Preferences.h"
+#include "platform/Strings.h"
 #include "support/TestSupport.h"
 
 using namespace engine;
@@ -86,7 +87,7 @@ TEST_F(PreferencesFile, ValuesOutOfRangeAreRefusedByKeyAndWrittenBackAsTheyWere)
         SCOPED_TRACE(key);
         EXPECT_FALSE(p.HasKey(key));
         EXPECT_EQ(p.GetInt(key, -7), -7);
-        EXPECT_TRUE(log.Contains("'" + std::string(key) + "' is refused", LogLevel::Warning));
+        EXPECT_TRUE(log.Contains(engine::Concat({"'", key, "' is refused"}), LogLevel::Warning));
     }
     EXPECT_TRUE(Kept("preferences.json").empty()) << "refused entries do not damage the file";
     p.SetFloat("huge", 0.5f);  // a value set anew replaces the refused one
