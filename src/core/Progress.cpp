@@ -173,8 +173,8 @@ void Progress::Draw(bool progress, bool bell) {
     gui.SetDepth(2);
     GuiScaling::SetScaling(true);
     if (progress) {
-        const engine::TexturePtr bg = Picture(progressBG);
-        const engine::TexturePtr bar = Picture(progressBar);
+        const engine::TexturePtr& bg = Resolve(drawnBG_, progressBG);
+        const engine::TexturePtr& bar = Resolve(drawnBar_, progressBar);
         if (bg)
             gui.DrawTexture({offsetProgressBG.x, offsetProgressBG.y,
                              static_cast<float>(bg->width()), static_cast<float>(bg->height())},
@@ -198,8 +198,9 @@ void Progress::Draw(bool progress, bool bell) {
     if (bell && giftOutstanding > 0 && !textureBell.empty()) {
         const auto frame = bellStateTime > 0 ? static_cast<std::size_t>(bellCounter / bellStateTime)
                                              : std::size_t{0};
-        const engine::TexturePtr frameTexture =
-            Picture(textureBell[std::min(frame, textureBell.size() - 1)]);
+        const std::size_t shown = std::min(frame, textureBell.size() - 1);
+        drawnBell_.resize(textureBell.size());
+        const engine::TexturePtr& frameTexture = Resolve(drawnBell_[shown], textureBell[shown]);
         engine::GuiStyle style = styleBell;
         style.normal.backgroundTexture = frameTexture;
         const float width = frameTexture ? static_cast<float>(frameTexture->width()) : 0;
@@ -209,6 +210,16 @@ void Progress::Draw(bool progress, bool bell) {
     }
     GuiScaling::SetScaling(false);
     gui.SetDepth(oldDepth);
+}
+
+const engine::TexturePtr& Progress::Resolve(DrawnPicture& picture, const engine::AssetPath& path) {
+    if (!picture.resolved || picture.path != path.path) {
+        picture.path = path.path;
+        picture.texture = Picture(path);
+        // Without a running engine there is nothing to look in yet: try again next time.
+        picture.resolved = engine::Engine::TryCurrent() != nullptr;
+    }
+    return picture.texture;
 }
 
 std::string Progress::GetSaveData() const {

@@ -133,6 +133,17 @@ class Progress : public engine::Component, public SaveLineOwner {
     void ShowFlyingXP(int amount, const engine::AssetPath& icon);
     std::array<engine::AssetPath, kNumXPTypes> texNeeds_;
     std::array<engine::AssetPath, kNumXPTypes> texNeedsOK_;
+
+    // A picture of the settings as drawn: looked up in the texture cache the first time and
+    // kept, so that a frame costs no lookup; looked up again when the setting names another file.
+    struct DrawnPicture {
+        std::string path;
+        engine::TexturePtr texture;
+        bool resolved = false;
+    };
+    const engine::TexturePtr& Resolve(DrawnPicture& picture, const engine::AssetPath& path);
+    DrawnPicture drawnBG_, drawnBar_;
+    std::vector<DrawnPicture> drawnBell_;
 };
 
 }  // namespace game
