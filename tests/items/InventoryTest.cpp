@@ -6,6 +6,7 @@
 #include "ItemsFixture.h"
 #include "gui/FocusManager.h"
 #include "gui/GuiScaling.h"
+#include "items/DecorationReceivers.h"
 #include "items/Inventory.h"
 #include "items/Items.h"
 #include "platform/Log.h"
@@ -30,6 +31,14 @@ class Panel : public ItemsFixture {
         return shown;
     }
     const engine::GuiDrawList& Drawn() const { return engine::GuiSystem::Current().drawList(); }
+};
+
+// The player's room decoration, noting the decorations it was handed.
+class FakePlacer : public engine::Component, public DecorationPlacer {
+    ENGINE_COMPONENT(FakePlacer)
+  public:
+    std::vector<std::string> placed;
+    void OnSetItem(const InteractionItem& item) override { placed.push_back(item.id); }
 };
 
 struct OffsetCase {
@@ -236,6 +245,42 @@ TEST_F(Panel, DecorationCollectedInStandardModeFliesToTheHudButton) {
     EXPECT_EQ(inventory->FlyTargetOf(*Item("food_1")), inventory->GetFlyTarget());
     inventory->modeNext = inventory->mode = Inventory::Mode::deco;
     EXPECT_EQ(inventory->FlyTargetOf(*Item("rug_red")), inventory->GetFlyTarget());
+}
+
+TEST_F(Panel, DecorationModeSwapsTheListWhileHiddenAndHandsDropsToTheRoom) {
+    auto& placer = t->world().CreateObject("decoration").AddComponent<FakePlacer>();
+    engine::SingleInstance<DecorationPlacer>::Of(t->engine()).Set(placer);
+    items->AddToInventory("rug_red", 1);
+    ShowPanel();
+    inventory->Show(true, Inventory::Mode::deco);
+    t->Frames(1);
+    // The foods slide out first; the decorations come in once the panel is out of sight.
+    EXPECT_EQ(inventory->mode, Inventory::Mode::standard);
+    EXPECT_EQ(Shown().front(), "food_0");
+    EXPECT_FALSE(inventory->inventoryPos.IsOn());
+    t->Frames(80);
+    ASSERT_EQ(inventory->mode, Inventory::Mode::deco);
+    ASSERT_TRUE(inventory->IsAtPosition());
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"rug_std", "rug_red", "-", "-", "-"}));
+    EXPECT_NE(Drawn().FindPicture("panel_bg_deco"), nullptr);
+    EXPECT_EQ(Drawn().FindPicture("tabs_main"), nullptr);
+
+    // Into the room: the decoration is placed, the minigame hears no drop. Over the panel: a
+    // cancel.
+    Drag(WindowPoint(SlotCenter(1)), WindowPoint(SlotCenter(1) - engine::Vec2{0, 250}));
+    Drag(WindowPoint(SlotCenter(0)), WindowPoint(SlotCenter(3)));
+    EXPECT_EQ(placer.placed, (std::vector<std::string>{"rug_red"}));
+    EXPECT_EQ(minigame->heard, (std::vector<std::string>{"deco 1", "drag rug_red", "drag rug_std",
+                                                         "cancel rug_std"}));
+
+    inventory->Show(true, Inventory::Mode::standard);
+    t->Frames(80);
+    EXPECT_EQ(inventory->mode, Inventory::Mode::standard);
+    EXPECT_TRUE(inventory->IsAtPosition());
+    EXPECT_EQ(minigame->heard.back(), "deco 0");
+    EXPECT_EQ(Shown().front(), "food_0");
+    EXPECT_NE(Drawn().FindPicture("tabs_main"), nullptr);
+    EXPECT_TRUE(FocusManager::IsFocusEmpty());
 }
 
 }  // namespace
