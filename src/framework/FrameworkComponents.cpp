@@ -14,6 +14,9 @@
 #include "framework/text/LanguageConfig.h"
 #include "framework/text/LocaTextAsset.h"
 #include "framework/ui/UIEventSetText.h"
+#include "framework/ui/UIScreen.h"
+#include "framework/ui/UIScreenManager.h"
+#include "framework/ui/UITooltipBar.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/DataAssets.h"
 
@@ -35,6 +38,9 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     RegisterInputComponents(registry);
     RegisterTaskComponents(registry);
     registry.Register<UIEventSetText>();
+    registry.Register<UIScreen>();
+    registry.Register<UIScreenManager>();
+    registry.Register<UITooltipBar>();
 }
 
 void RegisterFrameworkAssets(engine::DataAssets& assets) {
