@@ -27,6 +27,20 @@ double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
+// The memory the process holds now, in MiB (VmRSS of /proc/self/status; 0 where there is none).
+double ResidentMiB() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return 0;
+    char line[256];
+    long kib = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %ld kB", &kib) == 1)
+            break;
+    std::fclose(status);
+    return static_cast<double>(kib) / 1024.0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,6 +56,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::SdlWindow* window = opened.get();
+    const double windowMiB = ResidentMiB();
     engine::EngineConfig config;
     config.dataDir = PUP_ASSETS_DIR;
     config.saveDir = std::filesystem::temp_directory_path() / "pupteria-bench-window";
@@ -58,16 +73,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_window: the scene '%s' does not load\n", scene.c_str());
         return 1;
     }
+    const double sceneMiB = ResidentMiB();
     constexpr int kWarmUp = 60;
     constexpr int kFrames = 600;
     std::vector<double> ms;
     ms.reserve(kFrames);
+    double firstFrameMiB = 0;
     for (int i = 0; i < kWarmUp + kFrames; ++i) {
         const auto start = std::chrono::steady_clock::now();
         eng.Step(1.0f / 60.0f);
         const auto end = std::chrono::steady_clock::now();
         if (i >= kWarmUp)
             ms.push_back(Seconds(end - start) * 1000.0);
+        if (i == 0)
+            firstFrameMiB = ResidentMiB();
     }
     const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
     std::sort(ms.begin(), ms.end());
@@ -95,5 +114,9 @@ int main(int argc, char** argv) {
         "ms, maximum %.3f ms; paced loop %.1f frames a second; peak memory %.1f MiB\n",
         scene.c_str(), kFrames, mean, ms[ms.size() / 2], p99, ms.back(), pacedFps,
         static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::printf(
+        "memory held: %.1f MiB with the window open, %.1f MiB with the scene loaded, %.1f MiB "
+        "after its first frame, %.1f MiB at the end\n",
+        windowMiB, sceneMiB, firstFrameMiB, ResidentMiB());
     return 0;
 }

@@ -262,4 +262,38 @@ TEST_F(WindowRendering, ARotatedCanvasImageIsDrawnTurned) {
     EXPECT_FALSE(Near(At(*screen, 160, 120 + 60), yellow));
 }
 
+TEST_F(WindowRendering, APictureOnlyTheScreenNeedsGivesUpItsPixelsAndStaysDrawn) {
+    if (ranElsewhere_)
+        return;
+    AddCamera(false);
+    auto picture = std::make_shared<Texture>("green", 4, 4);
+    auto pixels = picture->mutablePixels();
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i + 1] = 255;
+        pixels[i + 3] = 255;
+    }
+    picture->SetPixelsOnlyForUpload(true);
+    SceneObject& canvasObject = world().CreateObject("hud");
+    canvasObject.AddComponent<Canvas>();
+    SceneObject& badge = world().CreateObject("badge", &canvasObject);
+    auto& rect = badge.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+    rect.sizeDelta = {40, 40};
+    badge.AddComponent<Image>().SetSprite(picture);
+    engine_->Step(1.0f / 60.0f);
+    EXPECT_TRUE(picture->pixelsReleased());
+    EXPECT_EQ(picture->width(), 4);
+    // Long past the time after which pictures nobody drew are let go, hidden meanwhile.
+    badge.SetActive(false);
+    for (int i = 0; i < 800; ++i)
+        engine_->Step(1.0f / 60.0f);
+    badge.SetActive(true);
+    const std::filesystem::path shot = save_.path() / "green.png";
+    window_->SaveScreenshot(shot);
+    engine_->Step(1.0f / 60.0f);
+    TexturePtr screen = ReadTextureFile(shot);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(Near(At(*screen, 20, kHeight - 20), {0, 255, 0}));
+}
+
 }  // namespace

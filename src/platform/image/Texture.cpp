@@ -23,8 +23,12 @@ void Texture::Resize(int width, int height) {
     ++revision_;
 }
 
+void Texture::ReleasePixels() {
+    std::vector<std::uint8_t>().swap(pixels_);
+}
+
 std::uint32_t Texture::PixelAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty())
         return 0;
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                            static_cast<std::size_t>(x)) *

@@ -9,7 +9,9 @@
 namespace engine {
 
 // An RGBA picture in memory (8 bits per channel, rows from the top). Shared by the GUI, the
-// canvas UI and materials; the window backend uploads it when `revision` changes.
+// canvas UI and materials; the window backend uploads it when `revision` changes. A picture that
+// only the screen needs (one read from a file) may give up its memory once it is uploaded; its
+// size stays, its pixels read as empty (and PixelAt as 0) until they are assigned again.
 class Texture {
   public:
     Texture() = default;
@@ -31,12 +33,20 @@ class Texture {
     void Resize(int width, int height);         // cleared to transparent black
     std::uint32_t PixelAt(int x, int y) const;  // 0xRRGGBBAA; 0 outside
 
+    // Whether the pixels may go once the window has them (off unless asked for).
+    bool pixelsOnlyForUpload() const { return pixelsOnlyForUpload_; }
+    void SetPixelsOnlyForUpload(bool onlyForUpload) { pixelsOnlyForUpload_ = onlyForUpload; }
+    // The window backend's step after an upload of such a picture.
+    void ReleasePixels();
+    bool pixelsReleased() const { return pixels_.empty() && width_ > 0 && height_ > 0; }
+
   private:
     std::string name_;
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
     std::uint64_t revision_ = 0;
+    bool pixelsOnlyForUpload_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

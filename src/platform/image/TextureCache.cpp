@@ -8,7 +8,10 @@ namespace engine {
 namespace {
 TexturePtr DecodePicture(std::string_view bytes, std::string_view key) {
     auto texture = std::make_shared<Texture>(std::filesystem::path(key).stem().string(), 0, 0);
-    return LoadImageInto(*texture, bytes) ? texture : nullptr;
+    if (!LoadImageInto(*texture, bytes))
+        return nullptr;
+    texture->SetPixelsOnlyForUpload(true);  // nothing reads a picture file's pixels but the screen
+    return texture;
 }
 }  // namespace
 

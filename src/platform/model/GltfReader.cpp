@@ -395,6 +395,7 @@ class Converter {
                            std::to_string(i);
                 texture = std::make_shared<Texture>(name, image.width, image.height);
                 texture->Assign(image.width, image.height, image.image);
+                texture->SetPixelsOnlyForUpload(true);
             }
             model.textures.push_back(std::move(texture));
         }

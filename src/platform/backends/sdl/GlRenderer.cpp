@@ -221,7 +221,7 @@ void GlRenderer::Forget() {
     meshProgram_ = cutOutProgram_ = quadProgram_ = repeatSampler_ = clampSampler_ = 0;
 }
 
-bool GlRenderer::Init(std::string& error) {
+bool GlRenderer::Init(bool multisample, std::string& error) {
     const std::string opaque = std::string("#version 330 core\n") + kMeshFragment;
     const std::string cutOut = std::string("#version 330 core\n#define CUT_OUT\n") + kMeshFragment;
     meshProgram_ = Link(gl, kMeshVertex, opaque.c_str(), error);
@@ -274,7 +274,7 @@ bool GlRenderer::Init(std::string& error) {
     skipDecode_ = gl.GetError() == GL_NO_ERROR;
     int maxSamples = 0;
     gl.GetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    samples_ = std::min(maxSamples, 4);
+    samples_ = multisample ? std::min(maxSamples, 4) : 0;
     return true;
 }
 
@@ -343,12 +343,14 @@ unsigned GlRenderer::Bind(const TexturePtr& texture, bool repeat) {
         }
         gl.ActiveTexture(GL_TEXTURE0);
         gl.BindTexture(GL_TEXTURE_2D, t.id);
-        if (t.revision != texture->revision()) {
+        if (t.revision != texture->revision() && !texture->pixelsReleased()) {
             gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
             gl.TexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, texture->width(), texture->height(), 0,
                           GL_RGBA, GL_UNSIGNED_BYTE, texture->pixels().data());
             gl.GenerateMipmap(GL_TEXTURE_2D);
             t.revision = texture->revision();
+            if (texture->pixelsOnlyForUpload())
+                texture->ReleasePixels();
         }
         t.lastUsed = frameNumber_;
         id = t.id;
@@ -605,7 +607,10 @@ void GlRenderer::Render(const FramePacket& frame, int width, int height) {
         std::erase_if(texts_,
                       [&](const auto& e) { return frameNumber_ - e.second.lastUsed > 240; });
         for (auto it = textures_.begin(); it != textures_.end();) {
-            if (it->second.source.expired() || frameNumber_ - it->second.lastUsed > 600) {
+            // A picture that gave up its pixels has only this copy left while it lives.
+            const TexturePtr source = it->second.source.lock();
+            if (!source ||
+                (frameNumber_ - it->second.lastUsed > 600 && !source->pixelsReleased())) {
                 gl.DeleteTextures(1, &it->second.id);
                 it = textures_.erase(it);
             } else {

@@ -27,7 +27,8 @@ class GlRenderer {
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     // Needs a current context; false with `error` set when shaders do not build.
-    bool Init(std::string& error);
+    // `multisample`: whether off-screen pictures are drawn with up to 4 samples a pixel.
+    bool Init(bool multisample, std::string& error);
     void Render(const FramePacket& frame, int width, int height);
     // One camera's view into `target` (its size), read back as RGBA rows from the top.
     void RenderToTexture(const CameraView& view, Texture& target);

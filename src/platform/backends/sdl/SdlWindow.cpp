@@ -89,6 +89,24 @@ bool DisplayAvailable() {
     return true;
 }
 
+namespace {
+
+// Whether the current context draws on the processor (Mesa's llvmpipe, softpipe and the like).
+bool SoftwareRasterizer() {
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER) : nullptr;
+    if (!name)
+        return false;
+    const std::string renderer(reinterpret_cast<const char*>(name));
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (renderer.find(software) != std::string::npos)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowConfig& config, std::string& error) {
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -96,7 +114,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowConfig& config, std::stri
         return nullptr;
     }
     w->sdl_ = std::make_unique<Handles>();
-    // 4x multisampling where the display has it; without it when it does not.
+    // 4x multisampling where the display has it; without it when it does not, and on a software
+    // rasterizer, where four samples a pixel cost about twice the frame time and 45 MiB.
     for (const int samples : {4, 0}) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -110,6 +129,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowConfig& config, std::stri
                              config.width, config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
         if (w->sdl_->window)
             w->sdl_->context = SDL_GL_CreateContext(w->sdl_->window);
+        if (w->sdl_->context && samples > 0 && SoftwareRasterizer()) {
+            SDL_GL_DeleteContext(w->sdl_->context);
+            w->sdl_->context = nullptr;
+        }
         if (w->sdl_->context) {
             w->multisamples_ = samples;
             break;
@@ -142,7 +165,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowConfig& config, std::stri
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warning(std::string("Gamepads unavailable: ") + SDL_GetError());
     w->renderer_ = std::make_unique<GlRenderer>(*w->gl_);
-    if (!w->renderer_->Init(error))
+    if (!w->renderer_->Init(w->multisamples_ > 0, error))
         return nullptr;
     SDL_GL_GetDrawableSize(w->sdl_->window, &w->width_, &w->height_);
     w->sdl_->lastCounter = SDL_GetPerformanceCounter();
