@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "MinigameFixture.h"
+#include "dog/AnimationQueue.h"
 #include "dog/Dog.h"
+#include "items/ItemData.h"
 #include "minigames/dogselection/MinigameDogSelection.h"
 #include "minigames/sleep/MinigameSleep.h"
 #include "minigames/std/MinigameStd.h"
@@ -16,9 +18,25 @@ using XPType = MinigameHost::XPType;
 
 constexpr const char* kStd = R"({"name": "std", "components": [{"type": "MinigameStd",
   "id": "MinigameStd", "idleAnimation": "idle", "dragToStrokeTime": 1, "barkOnIdleTime": 100,
+  "stdDragAni": "beg", "stdDragLoopAni": "wait_item", "stdCancelAni": "sad",
   "swipeUp": {"animName": "lick", "xpBonus": 4}, "swipeTap": {"animName": "lick", "xpBonus": 2}}]})";
 
-class CareRoomTest : public ::testing::Test, protected MinigameFixture {};
+class CareRoomTest : public ::testing::Test, protected MinigameFixture {
+  protected:
+    std::string CurrentSet() const {
+        const auto* queue = dog->GetComponent<AnimationQueue>();
+        const AnimationSet* set = queue ? queue->GetCurrentSet() : nullptr;
+        return set ? set->identifier : std::string();
+    }
+    // Picks `item` up over the room and waits until the puppy begs for it.
+    void Offer(MinigameStd& room, const InteractionItem& item) {
+        panel.dragged = &item;
+        room.OnItemDrag(item);
+        Frames(60);
+        ASSERT_EQ(dog->GetState(), DogState::waitingForItem);
+        panel.dragged = nullptr;
+    }
+};
 
 TEST_F(CareRoomTest, ASwipeOnTheDogGivesLoveXpWhenItsAnimationCompletes) {
     auto& room = MakeMinigame<MinigameStd>(kStd);
@@ -29,12 +47,74 @@ TEST_F(CareRoomTest, ASwipeOnTheDogGivesLoveXpWhenItsAnimationCompletes) {
     room.OnSwipe({engine::SwipeDirection::Up, kOnDog, kOnDog, 900, 0});
     Frames(1);
     EXPECT_EQ(dog->GetState(), DogState::busy);
+    EXPECT_FALSE(panel.shown);
     EXPECT_TRUE(host.xp.empty());
-    room.OnActionComplete();
+    Frames(70);  // the lick reports its action complete after 1 s
     EXPECT_EQ(host.xp, (std::vector<Xp>{{4, XPType::love}}));
+    EXPECT_TRUE(panel.shown);
     EXPECT_EQ(room.trackActions[static_cast<std::size_t>(TrackActions::swipeUp)], 1);
+    // The bark timer started over with the reaction and was not reset by its completion.
+    EXPECT_GT(room.barkTimer, 1.0f);
     room.OnActionComplete();  // nothing pending any more
     EXPECT_EQ(host.xp.size(), 1u);
+}
+
+TEST_F(CareRoomTest, FoodOnTheWaitingPuppyGivesFoodXpOnceItHasEaten) {
+    auto& room = MakeMinigame<MinigameStd>(kStd);
+    Frames(2);
+    ItemFood bone;
+    bone.id = "bone";
+    bone.dropAni = "eat";
+    bone.xpBonus = 10;
+    room.OnItemDrop(bone, kOnDog);  // the puppy is not waiting for it: ignored
+    EXPECT_EQ(room.lastAction, MinigameStd::ActionType::undef);
+    Offer(room, bone);
+    room.OnItemDrop(bone, kOnDog);
+    EXPECT_EQ(room.lastAction, MinigameStd::ActionType::item);
+    EXPECT_FALSE(panel.shown);
+    EXPECT_EQ(panel.reloads.back(), ItemTab::main);
+    Frames(30);
+    EXPECT_TRUE(host.xp.empty());  // still eating
+    Frames(100);                   // the eating reports its action complete after 1.7 s
+    EXPECT_EQ(host.xp, (std::vector<Xp>{{10, XPType::food}}));
+    EXPECT_EQ(room.trackActions[static_cast<std::size_t>(TrackActions::food)], 1);
+    EXPECT_TRUE(panel.shown);
+    EXPECT_LT(room.barkTimer, 0.5f);  // started over when the food counted
+}
+
+TEST_F(CareRoomTest, AToyWithoutABoneStaysWhereItsTemplatePutsItAndIsShown) {
+    auto& room = MakeMinigame<MinigameStd>(kStd);
+    Frames(2);
+    ItemToy toy;
+    toy.id = "toy";
+    toy.dropAni = "eat";
+    toy.toyObject = engine::TemplateRef{"templates/dog/toys/toy_bone.json"};
+    toy.parentBone = DogBone::undef;
+    toy.visibilityDelay = true;
+    toy.xpBonus = 6;
+    Offer(room, toy);
+    room.OnItemDrop(toy, kOnDog);
+    ASSERT_NE(room.lastToy(), nullptr);
+    EXPECT_TRUE(room.lastToy()->activeSelf());
+    EXPECT_EQ(room.lastToy()->parent(), nullptr);
+    Frames(130);
+    EXPECT_EQ(host.xp, (std::vector<Xp>{{6, XPType::fun}}));
+    EXPECT_EQ(room.lastToy(), nullptr);  // gone with the completed action
+}
+
+TEST_F(CareRoomTest, AnItemLetGoBesideThePuppyIsCancelledAndNotUsed) {
+    auto& room = MakeMinigame<MinigameStd>(kStd);
+    Frames(2);
+    ItemFood bone;
+    bone.id = "bone";
+    bone.dropAni = "eat";
+    Offer(room, bone);
+    const std::size_t reloads = panel.reloads.size();
+    room.OnItemDrop(bone, kOffDog);
+    Frames(1);
+    EXPECT_EQ(CurrentSet(), "sad");
+    EXPECT_EQ(room.lastAction, MinigameStd::ActionType::undef);
+    EXPECT_EQ(panel.reloads.size(), reloads);
 }
 
 TEST_F(CareRoomTest, AFingerHeldOnTheDogLeadsToStrokingUnlessAGiftWaits) {
@@ -56,6 +136,26 @@ TEST_F(CareRoomTest, AFingerHeldOnTheDogLeadsToStrokingUnlessAGiftWaits) {
             EXPECT_EQ(room.lastAction, MinigameStd::ActionType::undef);
         }
         room.DeInit();
+        Frames(1);
+    }
+}
+
+TEST_F(CareRoomTest, TheTitleFindsThePuppyAsleepAndFromTheRoomItLiesDownFirst) {
+    struct Case {
+        Minigames last;
+        const char* firstSet;
+    };
+    for (const Case c : {Case{Minigames::MinigameUndef, "sleep_loop"},
+                         Case{Minigames::MinigameDogSelection, "sleep_loop"},
+                         Case{Minigames::MinigameStd, "sleep_in"}}) {
+        SCOPED_TRACE(static_cast<int>(c.last));
+        host.last = c.last;
+        auto& sleep = MakeMinigame<MinigameSleep>(
+            R"({"name": "sleep", "components": [{"type": "MinigameSleep", "id": "MinigameSleep",
+            "idleAnimation": "sleep_loop", "leaveTo": "MinigameStd"}]})");
+        Frames(1);
+        EXPECT_EQ(CurrentSet(), c.firstSet);
+        sleep.DeInit();
         Frames(1);
     }
 }

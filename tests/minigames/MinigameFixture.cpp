@@ -31,12 +31,24 @@ constexpr const char* kPuppy = R"({
     {"type": "AudioSource", "playOnAwake": false},
     {"type": "Animation", "playAutomatically": false,
      "clips": ["animations/dog/idle_stand.json", "animations/dog/lick.json",
-               "animations/dog/bark.json"]},
+               "animations/dog/bark.json", "animations/dog/beg.json",
+               "animations/dog/wait_item.json", "animations/dog/eat.json",
+               "animations/dog/sad.json", "animations/dog/sleep_in.json",
+               "animations/dog/sleep_loop.json", "animations/dog/sleep_out.json"]},
     {"type": "AnimationQueue", "anims": [
       {"identifier": "idle", "skipable": true, "dogState": "idle",
        "anims": [{"animName": "idle_stand"}]},
       {"identifier": "lick", "dogState": "busy", "anims": [{"animName": "lick"}]},
-      {"identifier": "bark", "dogState": "busy", "anims": [{"animName": "bark"}]}
+      {"identifier": "bark", "dogState": "busy", "anims": [{"animName": "bark"}]},
+      {"identifier": "beg", "dogState": "busy", "anims": [{"animName": "beg"}]},
+      {"identifier": "wait_item", "skipable": true, "dogState": "waitingForItem",
+       "anims": [{"animName": "wait_item"}]},
+      {"identifier": "eat", "dogState": "busy", "anims": [{"animName": "eat"}]},
+      {"identifier": "sad", "dogState": "busy", "anims": [{"animName": "sad"}]},
+      {"identifier": "sleep_in", "dogState": "busy", "anims": [{"animName": "sleep_in"}]},
+      {"identifier": "sleep_loop", "skipable": true, "dogState": "busy",
+       "anims": [{"animName": "sleep_loop"}]},
+      {"identifier": "sleep_out", "dogState": "busy", "anims": [{"animName": "sleep_out"}]}
     ]}
   ],
   "children": [
