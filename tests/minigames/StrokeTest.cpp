@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "MinigameFixture.h"
+#include "camera/CameraControl.h"
+#include "camera/CameraTarget.h"
+#include "gui/FocusManager.h"
 #include "minigames/stroke/MinigameStroke.h"
 #include "minigames/stroke/StrokeBar.h"
+#include "platform/SceneObject.h"
 #include "platform/World.h"
 
 namespace game {
@@ -79,6 +83,38 @@ TEST_F(StrokeTest, ANewDragOnTheDogResumesOnlyAfterTheRestrokeDelay) {
     stroke->OnDrag({engine::GesturePhase::Started, kOnDog, kOnDog, {0, 0}, 0});
     Frames(1);
     EXPECT_TRUE(stroke->strokeActive);
+}
+
+TEST_F(StrokeTest, AStageMovesTheCameraOnlyWhereItNamesAPlacement) {
+    engine::SceneObject* camera = t.world().Find("MainCamera");
+    ASSERT_NE(camera, nullptr);
+    auto& control = camera->AddComponent<CameraControl>();
+    t.world().CreateObject("Close").AddComponent<CameraTarget>();
+    Frames(1);
+    for (const char* placement : {"", "Close"}) {
+        SCOPED_TRACE(placement);
+        stroke->DeInit();
+        FocusManager::ReleaseFocus(nullptr);  // as the minigame switch does
+        Frames(1);
+        host.xp.clear();
+        stroke = &MakeMinigame<MinigameStroke>(
+            std::string(R"({"name": "stroke", "components": [{"type": "MinigameStroke",
+            "id": "MinigameStroke", "idleAnimation": "idle", "cameraPosition2": ")") +
+            placement + R"(", "strokeStages": [{"duration": 0.5, "xpBonus": 5},
+            {"duration": 1, "xpBonus": 6}, {"duration": 1, "xpBonus": 7}]}]})");
+        Frames(1);
+        control.SkipFade();
+        const CameraTarget* before =
+            control.nextTarget() ? control.nextTarget() : control.currentTarget();
+        Move(0.6f);
+        EXPECT_EQ(host.xp, (std::vector<Xp>{{5, XPType::love}}));
+        const CameraTarget* after =
+            control.nextTarget() ? control.nextTarget() : control.currentTarget();
+        if (*placement)
+            EXPECT_EQ(&after->object(), t.world().Find("Close"));
+        else
+            EXPECT_EQ(after, before);
+    }
 }
 
 }  // namespace

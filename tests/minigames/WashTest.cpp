@@ -3,6 +3,8 @@
 #include "MinigameFixture.h"
 #include "items/ItemData.h"
 #include "minigames/wash/MinigameWash.h"
+#include "platform/SceneObject.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace game {
 namespace {
@@ -86,6 +88,39 @@ TEST_F(WashTest, HoldingStillOrLettingGoBeforeTheEndGivesNothing) {
     Scrub(shower, 0.8f);  // starts again from 0
     EXPECT_EQ(wash->state, WashState::dirty);
     EXPECT_TRUE(host.xp.empty());
+}
+
+TEST_F(WashTest, TheSpongeFoamsWithTheShampoosOwnEffectAndOnlyOverThePuppy) {
+    ItemWash flowerShampoo = Wash(WashItemType::shampoo, 12);
+    flowerShampoo.particleTemplate = engine::TemplateRef{"templates/effects/wash_dry.json"};
+    struct Case {
+        const ItemWash* shampoo;
+        const char* effect;
+    };
+    for (const Case c : {Case{nullptr, "wash_foam"}, Case{&shampoo, "wash_foam"},
+                         Case{&flowerShampoo, "wash_dry"}}) {
+        SCOPED_TRACE(c.effect);
+        wash->DeInit();
+        Frames(1);
+        wash = &MakeMinigame<MinigameWash>(
+            R"({"name": "wash", "components": [{"type": "MinigameWash", "id": "MinigameWash",
+            "idleAnimation": "idle", "wetDuration": 1, "scrubDuration": 1, "dryDuration": 1,
+            "wetParticleTemplate": "templates/effects/wash_water.json",
+            "scrubParticleTemplate": "templates/effects/wash_foam.json"}]})");
+        Frames(1);
+        Scrub(shower, 1.1f);
+        LetGo();
+        if (c.shampoo)
+            wash->OnItemDrop(*c.shampoo, kOnDog);
+        Scrub(sponge, 0.1f);
+        const engine::ParticleSystem* particles = wash->actParticleSystem();
+        ASSERT_NE(particles, nullptr);
+        EXPECT_EQ(particles->object().root()->name(), c.effect);
+        EXPECT_FALSE(particles->emissionEnabled());  // the finger moved beside the puppy
+        wash->OnDrag({engine::GesturePhase::Updated, kOnDog, kOnDog, {1, 0}, 0});
+        EXPECT_TRUE(particles->emissionEnabled());
+        LetGo();
+    }
 }
 
 }  // namespace
