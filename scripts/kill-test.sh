@@ -97,7 +97,7 @@ for ((k = 1; k <= kills; ++k)); do
         run --frames 1 >/dev/null 2>&1 || true
         if [ "$(temporaries)" -gt 0 ]; then
             outlived=$((outlived + 1))
-            echo "kill $k: temporaries outlived the next start:" $(ls -A "$save") >&2
+            echo "kill $k: temporaries outlived the next start: $(ls -A "$save" | tr "\n" " ")" >&2
         fi
     fi
 done
