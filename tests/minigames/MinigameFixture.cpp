@@ -91,12 +91,12 @@ MinigameFixture::~MinigameFixture() = default;
 
 engine::SceneObject& MinigameFixture::Make(const std::string& json) {
     engine::SceneObject* made = t.engine().loader().InstantiateText(json, "minigame");
-    EXPECT_NE(made, nullptr) << json;
+    if (!made)
+        throw std::runtime_error("cannot make " + json);
     // As the minigame switch does: the new minigame hears the dog's events (without a listener
     // the dog's animation queue stands still).
-    if (made)
-        if (IMinigame* minigame = made->GetComponent<IMinigame>())
-            engine::SingleInstance<DogEventListener>::Of(t.engine()).Set(*minigame);
+    if (IMinigame* minigame = made->GetComponent<IMinigame>())
+        engine::SingleInstance<DogEventListener>::Of(t.engine()).Set(*minigame);
     return *made;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -73,10 +74,15 @@ class MinigameFixture {
     ~MinigameFixture();
 
     // Makes a minigame object from JSON (its components with their fields).
+    // Both throw (the test fails, the others still run) when the object or the component cannot
+    // be made.
     engine::SceneObject& Make(const std::string& json);
     template <class T>
     T& MakeMinigame(const std::string& json) {
-        return *Make(json).GetComponent<T>();
+        T* made = Make(json).template GetComponent<T>();
+        if (!made)
+            throw std::runtime_error("no such component on " + json);
+        return *made;
     }
     void Frames(int count) { t.Frames(count, kStep); }
 
