@@ -8,6 +8,8 @@
 #include "framework/scenes/ApplicationEntry.h"
 #include "framework/scenes/Commandline.h"
 #include "framework/scenes/God.h"
+#include "framework/scenes/Loading.h"
+#include "framework/scenes/LoadingProgressBar.h"
 #include "framework/scenes/ObjectPool.h"
 #include "framework/scenes/TimeManager.h"
 #include "framework/storage/SaveManager.h"
@@ -41,6 +43,8 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<UIScreen>();
     registry.Register<UIScreenManager>();
     registry.Register<UITooltipBar>();
+    registry.Register<Loading>();
+    registry.Register<LoadingProgressBar>();
 }
 
 void RegisterFrameworkAssets(engine::DataAssets& assets) {

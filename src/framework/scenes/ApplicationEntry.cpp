@@ -1,5 +1,8 @@
 #include "framework/scenes/ApplicationEntry.h"
 
+#include "framework/scenes/Loading.h"
+#include "framework/scenes/SceneLibrary.h"
+
 #include "framework/EngineAccess.h"
 #include "framework/EngineState.h"
 #include "framework/scenes/Commandline.h"
@@ -135,6 +138,8 @@ void ApplicationEntry::Awake() {
     if (const LoadingHooks* hooks = FindCurrentState<LoadingHooks>();
         hooks && hooks->startReadingSceneLibrary) {
         hooks->startReadingSceneLibrary();
+    } else if (!SceneLibrary::isLoaded()) {
+        SceneLibrary::LoadAsync();
     }
 }
 
@@ -151,15 +156,21 @@ void ApplicationEntry::GetScenesFor(std::string_view, std::vector<std::string>&)
 engine::Routine ApplicationEntry::Run() {
     auto libraryLoaded = [] {
         const LoadingHooks* hooks = FindCurrentState<LoadingHooks>();
-        return !hooks || !hooks->sceneLibraryLoaded || hooks->sceneLibraryLoaded();
+        if (hooks && hooks->sceneLibraryLoaded)
+            return hooks->sceneLibraryLoaded();
+        return hooks && hooks->startReadingSceneLibrary ? true : SceneLibrary::isLoaded();
     };
     while (!Commandline::isLoaded() || !libraryLoaded()) {
         co_await engine::NextFrame{};
     }
     co_await OnStart();
-    const std::vector<std::string> additional;
+    std::vector<std::string> additional;
+    GetScenesFor(m_Scene.name(), additional);
     if (const LoadingHooks* hooks = FindCurrentState<LoadingHooks>(); hooks && hooks->loadScene) {
         hooks->loadScene(m_Scene.name(), additional);
+    } else if (engine::World* world = CurrentScenes() ? &CurrentWorld() : nullptr;
+               world && world->FindObjectOfType<Loading>(true)) {
+        Loading::LoadScene(m_Scene.name(), additional);
     } else if (engine::SceneManager* scenes = CurrentScenes()) {
         if (!scenes->LoadScene(m_Scene.name())) {
             engine::Log::Error("ApplicationEntry: unknown first scene '" + m_Scene.name() + "'");
