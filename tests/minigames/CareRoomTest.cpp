@@ -3,12 +3,15 @@
 #include "MinigameFixture.h"
 #include "dog/AnimationQueue.h"
 #include "dog/Dog.h"
+#include "dog/DogSkinDisplay.h"
 #include "items/ItemData.h"
 #include "minigames/dogselection/MinigameDogSelection.h"
 #include "minigames/sleep/MinigameSleep.h"
 #include "minigames/std/MinigameStd.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
 
 namespace game {
 namespace {
@@ -192,6 +195,44 @@ TEST_F(CareRoomTest, TheDogSelectionRemembersTheBreedAndLeavesOnce) {
     selection.StartGame();
     EXPECT_EQ(prefs.GetInt(MinigameDogSelection::kPreferenceKey, 7), -1);
     EXPECT_EQ(host.switches, (std::vector<Minigames>{Minigames::MinigameSleep}));
+}
+
+TEST_F(CareRoomTest, TheBreedButtonsMarkTheLastChoiceAndAPressChoosesAndLeavesOnce) {
+    engine::SceneObject& list = t.world().CreateObject("list");
+    host.container = &list.transform();
+    std::vector<DogSkinDisplay*> buttons;
+    for (const char* id : {"beagle", "dalmatian", "poodle"}) {
+        engine::SceneObject& button = t.world().CreateObject(id, &list);
+        auto& display = button.AddComponent<DogSkinDisplay>();
+        display.selectionFrame.target = t.world().CreateObject("frame", &button).handle();
+        display.Display(DogSkin{id, id, {}, {}});
+        buttons.push_back(&display);
+    }
+    const auto marked = [&] {
+        std::vector<bool> shown;
+        for (const DogSkinDisplay* b : buttons)
+            shown.push_back(b->selectionFrameShown());
+        return shown;
+    };
+    const char* kSelection =
+        R"({"name": "select", "components": [{"type": "MinigameDogSelection",
+        "id": "MinigameDogSelection", "idleAnimation": "idle"}]})";
+    auto* selection = &MakeMinigame<MinigameDogSelection>(kSelection);
+    Frames(1);
+    EXPECT_EQ(marked(), (std::vector<bool>{true, false, false}));  // first start: the first
+    host.last = Minigames::MinigameWash;
+    buttons[2]->OnPress();  // chooses the poodle, then starts the game a second time
+    EXPECT_EQ(t.engine().preferences().GetInt(MinigameDogSelection::kPreferenceKey, 7), 2);
+    EXPECT_EQ(marked(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(host.switches, (std::vector<Minigames>{Minigames::MinigameWash}));
+
+    selection->DeInit();
+    Frames(1);
+    for (DogSkinDisplay* b : buttons)
+        b->ShowSelectionFrame(false);
+    selection = &MakeMinigame<MinigameDogSelection>(kSelection);
+    Frames(1);
+    EXPECT_EQ(marked(), (std::vector<bool>{false, false, true}));  // the stored choice
 }
 
 }  // namespace

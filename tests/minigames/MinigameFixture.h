@@ -44,7 +44,8 @@ class RecordingHost final : public MinigameHost {
     bool IsDecoModeActive() const override { return false; }
     std::string GetText(std::string_view id) const override { return std::string(id); }
     void StartCrossPromotion() override {}
-    engine::Transform* SelectionContainer(engine::SceneObject&) override { return nullptr; }
+    engine::Transform* SelectionContainer(engine::SceneObject&) override { return container; }
+    engine::Transform* container = nullptr;  // the dog selection's list of breed buttons
 };
 
 // A panel the test drives: what is dragged, whether it is shown.
