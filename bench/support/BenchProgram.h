@@ -23,6 +23,9 @@ class BenchProgram {
     BenchProgram(const BenchProgram&) = delete;
     BenchProgram& operator=(const BenchProgram&) = delete;
 
+    // False (after a message) when the command line has a flag nobody knows; a program that
+    // sets up something heavy (a window) asks first.
+    bool argumentsOk() const { return !badArguments_; }
     // Runs the selected benchmarks; false (with a message) for an unknown flag.
     bool Run();
     const RecordingReporter& results() const { return *reporter_; }

@@ -1,17 +1,21 @@
-// Frame time of a game scene in a real window: mean, median, 99th percentile and maximum over
-// 600 frames drawn as fast as they go, the frame rate of the paced loop the game runs (vertical
-// sync, else a sleep to 60 frames a second), and the peak memory of the process. Run it on a
-// display, e.g. `xvfb-run -a -s "-screen 0 1280x720x24" ./bench_window [scene]` (default: the
-// care room, "room").
+// A game scene's frame in a real window, as a benchmark program: the frame drawn as fast as it
+// goes (with its 99th percentile and maximum) and the frame of the paced loop the game runs on a
+// display without vertical sync (a sleep to 60 frames a second), then the size of a frame and the
+// peak memory of the process. It takes the benchmark library's flags and --scene=NAME (default: the
+// care room, "room"). Run it on a display, e.g.
+//   xvfb-run -a -s "-screen 0 1280x720x24" ./bench_window --benchmark_repetitions=3
+#include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <numeric>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchProgram.h"
 #include "app/App.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -23,100 +27,132 @@
 
 namespace {
 
-double Seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
+constexpr float kStep = 1.0f / 60.0f;
+constexpr int kWarmUpFrames = 60;
+constexpr int kPacedFrames = 120;
+
+double Milliseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// The memory the process holds now, in MiB (VmRSS of /proc/self/status; 0 where there is none).
-double ResidentMiB() {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return 0;
-    char line[256];
-    long kib = 0;
-    while (std::fgets(line, sizeof line, status))
-        if (std::sscanf(line, "VmRSS: %ld kB", &kib) == 1)
-            break;
-    std::fclose(status);
-    return static_cast<double>(kib) / 1024.0;
-}
+// The window and the game in it, made once for all the benchmarks of the run.
+struct WindowGame {
+    engine::SdlWindow* window = nullptr;
+    std::unique_ptr<engine::Engine> engine;
+};
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const std::string scene = argc > 1 ? argv[1] : "room";
-    engine::StderrSink errors(engine::LogLevel::Error);
-    engine::ScopedLogSink sink(errors);
-    std::string error;
-    // Unpaced for the frame cost; the paced loop is measured after.
+std::unique_ptr<WindowGame> OpenGame(const std::string& scene, std::string& error) {
     auto opened = engine::SdlWindow::Open({1280, 720, "Pupteria bench", false, 0}, error);
-    if (!opened) {
-        std::fprintf(stderr, "bench_window: %s (run it on a display, e.g. under xvfb-run)\n",
-                     error.c_str());
-        return 1;
-    }
-    engine::SdlWindow* window = opened.get();
-    const double windowMiB = ResidentMiB();
+    if (!opened)
+        return nullptr;
+    auto game = std::make_unique<WindowGame>();
+    game->window = opened.get();
     engine::EngineConfig config;
     config.dataDir = PUP_ASSETS_DIR;
     config.saveDir = std::filesystem::temp_directory_path() / "pupteria-bench-window";
     engine::EngineBackends backends;
     backends.video = std::move(opened);
-    engine::Engine eng(config, std::move(backends));
-    eng.Service<engine::RenderService>().SetOffscreenRenderer(window->MakeOffscreenRenderer());
+    game->engine = std::make_unique<engine::Engine>(config, std::move(backends));
+    engine::Engine& eng = *game->engine;
+    eng.Service<engine::RenderService>().SetOffscreenRenderer(
+        game->window->MakeOffscreenRenderer());
     eng.Service<engine::CanvasSystem>().SetTextureLoader(
         [&eng](std::string_view path) { return eng.Service<engine::TextureCache>().Load(path); });
     eng.Service<engine::GuiSystem>();
     app::RegisterComponents(eng.components());
     const int index = eng.scenes().LoadBuildList() ? eng.scenes().IndexOf(scene) : -1;
     if (index < 0 || !eng.scenes().LoadSceneNow(index)) {
-        std::fprintf(stderr, "bench_window: the scene '%s' does not load\n", scene.c_str());
+        error = "the scene '" + scene + "' does not load";
+        return nullptr;
+    }
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        eng.Step(kStep);
+    return game;
+}
+
+// Unpaced: each iteration is one frame, timed on its own for the percentiles.
+void BM_WindowFrame(benchmark::State& state, WindowGame* game) {
+    game->window->SetFrameRateCap(0);
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        game->engine->Step(kStep);
+        ms.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    if (ms.empty())
+        return;
+    std::sort(ms.begin(), ms.end());
+    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    state.counters["max_ms"] = ms.back();
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Paced as the game runs without vertical sync: the frame rate the player sees.
+void BM_WindowFramePaced(benchmark::State& state, WindowGame* game) {
+    game->window->SetFrameRateCap(60);
+    for (auto _ : state)
+        game->engine->Step(kStep);
+    game->window->SetFrameRateCap(0);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // --scene=NAME is this program's own; the rest goes to the benchmark library.
+    std::string scene = "room";
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--scene=", 8) == 0)
+            scene = argv[i] + 8;
+        else
+            args.push_back(argv[i]);
+    }
+    bench::BenchProgram program(static_cast<int>(args.size()), args.data());
+    if (!program.argumentsOk())
+        return 1;
+    engine::StderrSink errors(engine::LogLevel::Error);
+    engine::ScopedLogSink sink(errors);
+    std::string error;
+    std::unique_ptr<WindowGame> game = OpenGame(scene, error);
+    if (!game) {
+        std::fprintf(stderr, "bench_window: %s (run it on a display, e.g. under xvfb-run)\n",
+                     error.c_str());
         return 1;
     }
-    const double sceneMiB = ResidentMiB();
-    constexpr int kWarmUp = 60;
-    constexpr int kFrames = 600;
-    std::vector<double> ms;
-    ms.reserve(kFrames);
-    double firstFrameMiB = 0;
-    for (int i = 0; i < kWarmUp + kFrames; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        eng.Step(1.0f / 60.0f);
-        const auto end = std::chrono::steady_clock::now();
-        if (i >= kWarmUp)
-            ms.push_back(Seconds(end - start) * 1000.0);
-        if (i == 0)
-            firstFrameMiB = ResidentMiB();
-    }
-    const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
-    std::sort(ms.begin(), ms.end());
-    const double p99 = ms[static_cast<std::size_t>(static_cast<double>(ms.size()) * 0.99)];
+    // The names the library gives them, with their options.
+    const std::string unpacedName = "BM_WindowFrame/real_time";
+    const std::string pacedName =
+        "BM_WindowFramePaced/iterations:" + std::to_string(kPacedFrames) + "/real_time";
+    benchmark::RegisterBenchmark("BM_WindowFrame", BM_WindowFrame, game.get())
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_WindowFramePaced", BM_WindowFramePaced, game.get())
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(kPacedFrames);
+    if (!program.Run())
+        return 1;
 
-    // The paced loop, as the game runs it.
-    window->SetFrameRateCap(60);
-    constexpr int kPacedFrames = 120;
-    const auto pacedStart = std::chrono::steady_clock::now();
-    for (int i = 0; i < kPacedFrames; ++i)
-        eng.Step(1.0f / 60.0f);
-    const double pacedFps = kPacedFrames / Seconds(std::chrono::steady_clock::now() - pacedStart);
-
-    const engine::FramePacket& frame = eng.Service<engine::RenderService>().BuildFrame();
+    const engine::FramePacket& frame = game->engine->Service<engine::RenderService>().BuildFrame();
     std::size_t items = 0;
     for (const auto& view : frame.cameras)
         items += view.items.size();
-    std::printf("a frame: %zu cameras, %zu draw items, %zu canvas and %zu GUI commands\n",
-                frame.cameras.size(), items, frame.overlay ? frame.overlay->commands.size() : 0,
-                frame.gui ? frame.gui->size() : 0);
+    program.Printf(
+        "%s in a 1280x720 window: %zu cameras, %zu draw items, %zu canvas and %zu GUI "
+        "commands a frame\n",
+        scene.c_str(), frame.cameras.size(), items,
+        frame.overlay ? frame.overlay->commands.size() : 0, frame.gui ? frame.gui->size() : 0);
+    if (const auto unpaced = program.results().Find(unpacedName))
+        program.Printf("  a frame as fast as it goes: %.3f ms, %.3f ms of CPU\n",
+                       unpaced->realSeconds * 1e3, unpaced->cpuSeconds * 1e3);
+    if (const auto fps = program.results().Counter(pacedName, "fps"))
+        program.Printf("  paced loop: %.1f frames a second\n", *fps);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf(
-        "%s in a 1280x720 window, %d frames: mean %.3f ms, median %.3f ms, 99th percentile %.3f "
-        "ms, maximum %.3f ms; paced loop %.1f frames a second; peak memory %.1f MiB\n",
-        scene.c_str(), kFrames, mean, ms[ms.size() / 2], p99, ms.back(), pacedFps,
-        static_cast<double>(usage.ru_maxrss) / 1024.0);
-    std::printf(
-        "memory held: %.1f MiB with the window open, %.1f MiB with the scene loaded, %.1f MiB "
-        "after its first frame, %.1f MiB at the end\n",
-        windowMiB, sceneMiB, firstFrameMiB, ResidentMiB());
-    return 0;
+    program.Printf("  peak memory of the process: %.1f MiB\n",
+                   static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / "pupteria-bench-window");
+    return program.ExitStatus();
 }
