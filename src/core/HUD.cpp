@@ -92,12 +92,12 @@ void HUD::LayoutFrame(const std::array<engine::Vec2, 8>& s, float f, float rw, f
 void HUD::Start() {
     if (instance() != this)
         return;
-    LayoutButtons(GuiScaling::scaledWidth());
+    LayoutButtons(GuiScaling::scaledWindowWidth());
     std::array<engine::Vec2, 8> sizes{};
     for (std::size_t i = 0; i < sizes.size() && i < texDecoFrame.size(); ++i)
         if (engine::TexturePtr t = Picture(texDecoFrame[i]))
             sizes[i] = {static_cast<float>(t->width()), static_cast<float>(t->height())};
-    LayoutFrame(sizes, GuiScaling::factor(), GuiScaling::realWidth(), GuiScaling::realHeight());
+    LayoutFrame(sizes, GuiScaling::factor(), GuiScaling::windowWidth(), GuiScaling::windowHeight());
 }
 
 void HUD::Step(float deltaTime) {

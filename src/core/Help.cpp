@@ -26,15 +26,16 @@ void Help::Start() {
     alpha = 0;
     show = false;
     speed = fadeTime > 0 ? 1 / fadeTime : 1;
-    rectButton = {GuiScaling::scaledWidth() - styleBtnHelp.fixedWidth - offsetBtnHelp.x,
+    rectButton = {GuiScaling::scaledWindowWidth() - styleBtnHelp.fixedWidth - offsetBtnHelp.x,
                   offsetBtnHelp.y, styleBtnHelp.fixedWidth, styleBtnHelp.fixedHeight};
-    rectBG = {0, 0, GuiScaling::realWidth(), GuiScaling::realHeight()};
+    rectBG = {0, 0, GuiScaling::windowWidth(), GuiScaling::windowHeight()};
 }
 
 engine::Rect Help::FitPicture(float w, float h, float realWidth, float realHeight) {
     if (w == h) {
-        const float width = realHeight / h * w;
-        return {(realWidth - width) * 0.5f, 0, width, realHeight};
+        // The shorter side: the height of a landscape window, the width of a portrait one.
+        const float side = std::min(realWidth, realHeight);
+        return {(realWidth - side) * 0.5f, (realHeight - side) * 0.5f, side, side};
     }
     const float height = realWidth / w * h;
     return {0, (realHeight - height) * 0.5f, realWidth, height};
@@ -45,8 +46,8 @@ void Help::SetTexture(engine::TexturePtr texture) {
     if (!texPicture || texPicture->width() <= 0 || texPicture->height() <= 0)
         return;
     rectHelp = FitPicture(static_cast<float>(texPicture->width()),
-                          static_cast<float>(texPicture->height()), GuiScaling::realWidth(),
-                          GuiScaling::realHeight());
+                          static_cast<float>(texPicture->height()), GuiScaling::windowWidth(),
+                          GuiScaling::windowHeight());
 }
 
 void Help::OnGetFocus() {
@@ -86,7 +87,7 @@ void Help::OnGui() {
     if (alpha >= 0.9f) {
         GuiScaling::SetScaling(true);
         const engine::Rect close{
-            GuiScaling::scaledWidth() - styleBtnClose.fixedWidth - offsetBtnClose.x,
+            GuiScaling::scaledWindowWidth() - styleBtnClose.fixedWidth - offsetBtnClose.x,
             offsetBtnClose.y, styleBtnClose.fixedWidth, styleBtnClose.fixedHeight};
         if (gui.Button(close, "", styleBtnClose)) {
             show = false;

@@ -204,7 +204,7 @@ void Progress::Draw(bool progress, bool bell) {
         engine::GuiStyle style = styleBell;
         style.normal.backgroundTexture = frameTexture;
         const float width = frameTexture ? static_cast<float>(frameTexture->width()) : 0;
-        gui.Label({(GuiScaling::realWidth() / factor - width) * 0.5f, 0, styleBell.fixedWidth,
+        gui.Label({(GuiScaling::windowWidth() / factor - width) * 0.5f, 0, styleBell.fixedWidth,
                    styleBell.fixedHeight},
                   std::to_string(giftOutstanding), style);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/gui/GuiSystem.h"
 
 namespace game {
@@ -89,6 +90,18 @@ const GuiScalingValues& GuiScaling::current() {
         GuiScalingValues::kReferenceWidth, GuiScalingValues::kReferenceHeight);
     GuiScalingService* s = service();
     return s ? s->values() : reference;
+}
+
+float GuiScaling::windowWidth() {
+    engine::Engine* e = engine::Engine::TryCurrent();
+    return e && e->input().screenWidth() > 0 ? static_cast<float>(e->input().screenWidth())
+                                             : current().realWidth;
+}
+
+float GuiScaling::windowHeight() {
+    engine::Engine* e = engine::Engine::TryCurrent();
+    return e && e->input().screenHeight() > 0 ? static_cast<float>(e->input().screenHeight())
+                                              : current().realHeight;
 }
 
 void GuiScaling::SetScaling(bool set) {

@@ -77,6 +77,12 @@ class GuiScaling : public engine::Component {
     static float scaledWidth() { return current().scaledWidth; }
     static float scaledHeight() { return current().scaledHeight; }
     static const engine::Mat4& matrix() { return current().matrix; }
+    // The window as it is held (a portrait window stays portrait, unlike realWidth and
+    // realHeight): what lies on the screen is placed against these. The reference size
+    // without an engine.
+    static float windowWidth();
+    static float windowHeight();
+    static float scaledWindowWidth() { return windowWidth() / factor(); }
 
     // Scaled units on (the GUI matrix becomes `matrix`) or real pixels (identity).
     static void SetScaling(bool set);

@@ -25,9 +25,10 @@ void ExpectRect(const Rect& actual, const Rect& expected, const char* what) {
     EXPECT_NEAR(actual.height, expected.height, 1e-2) << what;
 }
 
-TEST(HelpPicture, FillsTheHeightWhenSquareElseTheWidth) {
+TEST(HelpPicture, FillsTheShorterSideWhenSquareElseTheWidth) {
     ExpectRect(game::Help::FitPicture(512, 512, 1280, 720), {280, 0, 720, 720}, "square");
     ExpectRect(game::Help::FitPicture(1024, 512, 1280, 720), {0, 40, 1280, 640}, "wide");
+    ExpectRect(game::Help::FitPicture(1024, 1024, 768, 1024), {0, 128, 768, 768}, "portrait");
 }
 
 TEST(CoverPicture, CoversEveryScreenCentredUnstretchedKeepingTheMiddle) {
