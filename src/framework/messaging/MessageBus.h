@@ -18,7 +18,6 @@
 #include <cstddef>
 #include <memory>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "framework/messaging/IMessage.h"
@@ -69,7 +68,10 @@ class MessageChannel final : public detail::MessageChannelBase {
             Walk(message, *m_Permanent);
         }
         // Read anew: a reset during the permanent walk has replaced it.
-        Walk(message, *m_Ordinary);
+        List& ordinary = *m_Ordinary;
+        if (!ordinary.items.empty()) {
+            Walk(message, ordinary);
+        }
     }
 
     // Gives the ordinary list a new, empty one.
@@ -118,10 +120,8 @@ class MessageChannel final : public detail::MessageChannelBase {
             ++m_List.walks;
         }
         ~WalkScope() {
-            if (--m_List.walks == 0 && m_List.retired) {
-                std::erase_if(m_Channel.m_Retired, [this](const std::unique_ptr<List>& l) {
-                    return l.get() == &m_List;
-                });
+            if (--m_List.walks == 0 && m_List.retired) [[unlikely]] {
+                m_Channel.LetGo(m_List);
             }
         }
         WalkScope(const WalkScope&) = delete;
@@ -132,6 +132,15 @@ class MessageChannel final : public detail::MessageChannelBase {
         List& m_List;
     };
 
+    // Out of the walk's way: sends go through Walk many times a frame, a reset once a scene.
+    [[gnu::noinline]] void LetGo(List& retired) {
+        std::erase_if(m_Retired,
+                      [&retired](const std::unique_ptr<List>& l) { return l.get() == &retired; });
+    }
+    [[gnu::noinline]] static void EraseAt(List& list, std::size_t index) {
+        list.items.erase(list.items.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+
     static void RemoveFirst(List& list, Receiver* listener) {
         const auto it = std::find(list.items.begin(), list.items.end(), listener);
         if (it != list.items.end()) {
@@ -139,7 +148,7 @@ class MessageChannel final : public detail::MessageChannelBase {
         }
     }
 
-    void Walk(const T& message, List& list) {
+    [[gnu::always_inline]] void Walk(const T& message, List& list) {
         const WalkScope scope(*this, list);
         std::size_t index = list.items.size();
         while (index > 0) {
@@ -147,7 +156,7 @@ class MessageChannel final : public detail::MessageChannelBase {
             Receiver* receiver = list.items[index];
             if (receiver == nullptr) [[unlikely]] {
                 if (!list.retired) {
-                    list.items.erase(list.items.begin() + static_cast<std::ptrdiff_t>(index));
+                    EraseAt(list, index);
                 }
                 continue;
             }
@@ -174,7 +183,8 @@ class MessageBus final : public engine::EngineService {
         }
         auto made = std::make_unique<MessageChannel<T>>();
         MessageChannel<T>& channel = *made;
-        m_Channels.emplace(&detail::k_MessageTypeKey<T>, std::move(made));
+        m_Keys.push_back(&detail::k_MessageTypeKey<T>);
+        m_Channels.push_back(std::move(made));
         if constexpr (std::is_same_v<T, ResetMessageSystemMessage>) {
             channel.AddPermanentListener(&channel.resetHandler());
         } else {
@@ -185,8 +195,13 @@ class MessageBus final : public engine::EngineService {
     // The type's channel when it was made, else null.
     template <class T>
     MessageChannel<T>* FindChannel() {
-        const auto it = m_Channels.find(&detail::k_MessageTypeKey<T>);
-        return it == m_Channels.end() ? nullptr : static_cast<MessageChannel<T>*>(it->second.get());
+        const void* key = &detail::k_MessageTypeKey<T>;
+        for (std::size_t i = 0; i < m_Keys.size(); ++i) {
+            if (m_Keys[i] == key) {
+                return static_cast<MessageChannel<T>*>(m_Channels[i].get());
+            }
+        }
+        return nullptr;
     }
 
     template <class T>
@@ -214,7 +229,10 @@ class MessageBus final : public engine::EngineService {
     }
 
   private:
-    std::unordered_map<const void*, std::unique_ptr<detail::MessageChannelBase>> m_Channels;
+    // A program has a handful of message types: comparing their keys in a row is cheaper than
+    // hashing. m_Keys[i] is the key of m_Channels[i].
+    std::vector<const void*> m_Keys;
+    std::vector<std::unique_ptr<detail::MessageChannelBase>> m_Channels;
 };
 
 }  // namespace framework
