@@ -94,6 +94,23 @@ class AssetCache {
         byPath_.clear();
         byKey_.clear();
     }
+    // Lets go of the assets nothing but the cache holds (they are read again when asked for);
+    // returns how many went.
+    std::size_t DropUnused() {
+        std::size_t dropped = 0;
+        for (auto it = byKey_.begin(); it != byKey_.end();) {
+            const Ptr& asset = it->second->asset;
+            if (asset && asset.use_count() == 1) {
+                const std::string key = it->first;
+                std::erase_if(byPath_, [&](const auto& e) { return e.second->key == key; });
+                it = byKey_.erase(it);
+                ++dropped;
+            } else {
+                ++it;
+            }
+        }
+        return dropped;
+    }
     // Assets held (failed paths are not counted).
     std::size_t size() const {
         std::size_t n = 0;

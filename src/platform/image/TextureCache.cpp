@@ -1,6 +1,7 @@
 #include "platform/image/TextureCache.h"
 
 #include "platform/Engine.h"
+#include "platform/SceneManager.h"
 #include "platform/image/TextureIo.h"
 
 namespace engine {
@@ -15,7 +16,14 @@ TexturePtr DecodePicture(std::string_view bytes, std::string_view key) {
 }
 }  // namespace
 
-TextureCache::TextureCache(Engine& engine) : TextureCache(engine.device().dataPath()) {}
+TextureCache::TextureCache(Engine& engine) : TextureCache(engine.device().dataPath()) {
+    // Once a scene has replaced the open one, what only the cache holds goes (the scene manager
+    // goes before the engine's services, so this never outlives the cache).
+    engine.scenes().AddLoadedListener([this](const SceneInfo&, LoadSceneMode mode) {
+        if (mode == LoadSceneMode::Single)
+            DropUnused();
+    });
+}
 
 TextureCache::TextureCache(std::filesystem::path dataFolder)
     : AssetCache(std::move(dataFolder), "Picture", &DecodePicture) {}

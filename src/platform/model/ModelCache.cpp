@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/SceneManager.h"
 #include "platform/model/GltfReader.h"
 #include "platform/model/ModelClipSettings.h"
 
@@ -31,7 +32,14 @@ ModelPtr DecodeModel(const std::filesystem::path& dataDir, std::string_view byte
 
 }  // namespace
 
-ModelCache::ModelCache(Engine& engine) : ModelCache(engine.config().dataDir) {}
+ModelCache::ModelCache(Engine& engine) : ModelCache(engine.config().dataDir) {
+    // Once a scene has replaced the open one, what only the cache holds goes (the scene manager
+    // goes before the engine's services, so this never outlives the cache).
+    engine.scenes().AddLoadedListener([this](const SceneInfo&, LoadSceneMode mode) {
+        if (mode == LoadSceneMode::Single)
+            DropUnused();
+    });
+}
 
 ModelCache::ModelCache(std::filesystem::path dataDir)
     : AssetCache(dataDir, "model", [dataDir](std::string_view bytes, std::string_view key) {
