@@ -15,7 +15,12 @@
 #include "framework/storage/SaveManager.h"
 #include "framework/text/LanguageConfig.h"
 #include "framework/text/LocaTextAsset.h"
+#include "framework/ui/GameLanguageOption.h"
+#include "framework/ui/SoundVolumeOption.h"
+#include "framework/ui/UIEventPlaySequence.h"
 #include "framework/ui/UIEventSetText.h"
+#include "framework/ui/UIEventSetTooltip.h"
+#include "framework/ui/UIOptionControl.h"
 #include "framework/ui/UIScreen.h"
 #include "framework/ui/UIScreenManager.h"
 #include "framework/ui/UITooltipBar.h"
@@ -40,6 +45,11 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     RegisterInputComponents(registry);
     RegisterTaskComponents(registry);
     registry.Register<UIEventSetText>();
+    registry.Register<UIEventSetTooltip>();
+    registry.Register<UIEventPlaySequence>();
+    registry.Register<UIOptionControl>();
+    registry.Register<SoundVolumeOption>();
+    registry.Register<GameLanguageOption>();
     registry.Register<UIScreen>();
     registry.Register<UIScreenManager>();
     registry.Register<UITooltipBar>();

@@ -6,6 +6,7 @@
 #include "framework/messaging/ParallelTask.h"
 #include "framework/messaging/RandomTask.h"
 #include "framework/messaging/RepeatWhileTask.h"
+#include "framework/messaging/ScreenTasks.h"
 #include "framework/messaging/SequenceTask.h"
 #include "framework/messaging/Sequencer.h"
 #include "framework/messaging/ShakeAndRumbleTasks.h"
@@ -41,6 +42,9 @@ void RegisterTaskComponents(engine::ComponentRegistry& registry) {
     registry.Register<PlayActorRumbleTask>();
     registry.Register<PauseFreeLookTask>();
     registry.Register<UnpauseFreeLookTask>();
+    registry.Register<ShowUIScreenTask>();
+    registry.Register<PopUIScreenTask>();
+    registry.Register<LoadSceneTask>();
 }
 
 }  // namespace framework
