@@ -92,6 +92,24 @@ class SkinnedBar : public Component, public DrawSource {
     }
 };
 
+// A unit quad facing the camera, black but glowing with `glow` times `glowPicture`.
+class GlowingQuad : public Component, public DrawSource {
+    ENGINE_COMPONENT(GlowingQuad)
+  public:
+    Vec3 glow{1, 1, 1};
+    TexturePtr glowPicture;
+    void AppendDrawItems(const DrawContext&, std::vector<DrawItem>& out) const override {
+        DrawItem& item = out.emplace_back();
+        item.mesh = PrimitiveMeshPtr(PrimitiveShape::Quad);
+        item.material.baseColor = {0, 0, 0, 1};
+        item.material.emissive = glow;
+        item.material.emissiveTexture = glowPicture;
+        item.material.lit = false;
+        item.material.doubleSided = true;
+        item.localToWorld = transform().localToWorld();
+    }
+};
+
 class WindowRendering : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -294,6 +312,27 @@ TEST_F(WindowRendering, APictureOnlyTheScreenNeedsGivesUpItsPixelsAndStaysDrawn)
     TexturePtr screen = ReadTextureFile(shot);
     ASSERT_TRUE(screen);
     EXPECT_TRUE(Near(At(*screen, 20, kHeight - 20), {0, 255, 0}));
+}
+
+TEST_F(WindowRendering, AnEmissivePictureGlowsInItsOwnColours) {
+    if (ranElsewhere_)
+        return;
+    Camera& camera = AddCamera(true, 2);
+    camera.transform().SetPosition({0, 0, -10});
+    auto green = std::make_shared<Texture>("green", 2, 2);
+    auto pixels = green->mutablePixels();
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i + 1] = 255;
+        pixels[i + 3] = 255;
+    }
+    auto& quad = world().CreateObject("quad").AddComponent<GlowingQuad>();
+    TexturePtr plain = Photo(camera);
+    quad.glowPicture = green;
+    TexturePtr pictured = Photo(camera);
+    ASSERT_TRUE(plain && pictured);
+    EXPECT_TRUE(Near(At(*plain, 160, 120), {255, 255, 255})) << "the colour alone: even";
+    EXPECT_TRUE(Near(At(*pictured, 160, 120), {0, 255, 0}));
+    EXPECT_TRUE(Near(At(*pictured, 100, 120), kSkyRgb));
 }
 
 }  // namespace

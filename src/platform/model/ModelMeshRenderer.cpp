@@ -40,6 +40,7 @@ void ModelMeshRenderer::AppendDrawItems(const DrawContext& context,
     item.material = MakeDrawMaterial(context);
     if (const ModelMaterial* look = modelMaterial()) {
         item.material.emissive = look->emissive;
+        item.material.emissiveTexture = look->emissiveTexture;
         item.material.alpha = look->alphaMode;
         item.material.alphaCutoff = look->alphaCutoff;
         item.material.doubleSided = look->doubleSided;

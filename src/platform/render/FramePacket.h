@@ -34,7 +34,8 @@ struct DrawMaterial {
     TexturePtr baseTexture;            // null: plain colour
     Vec2 uvScale{1, 1};
     Vec2 uvOffset{0, 0};
-    Vec3 emissive{0, 0, 0};  // light the surface gives off (added, unlit)
+    Vec3 emissive{0, 0, 0};      // light the surface gives off (added, unlit)
+    TexturePtr emissiveTexture;  // times `emissive`; null: the same all over
     SurfaceAlpha alpha = SurfaceAlpha::Opaque;
     float alphaCutoff = 0.5f;
     bool doubleSided = false;

@@ -54,6 +54,7 @@ constexpr const char* kMeshFragment = R"(
 uniform vec4 uBaseColor;
 uniform vec3 uEmissive;
 uniform sampler2D uTex;
+uniform sampler2D uEmissiveTex;
 uniform int uLit;
 uniform int uAlphaMode;
 uniform float uCutoff;
@@ -86,7 +87,7 @@ void main() {
         // A white surface facing up comes out a warm near-white, never blown out.
         c = base.rgb * (ambient + vec3(0.70, 0.62, 0.52) * key) + vec3(0.16, 0.19, 0.24) * rim;
     }
-    c += uEmissive;
+    c += uEmissive * texture(uEmissiveTex, vUv).rgb;
     fragColor = vec4(toSrgb(c), uAlphaMode == 2 ? base.a : 1.0);
 }
 )";
@@ -327,7 +328,7 @@ const GlRenderer::GpuMesh& GlRenderer::Upload(const MeshPtr& mesh) {
     return m;
 }
 
-unsigned GlRenderer::Bind(const TexturePtr& texture, bool repeat) {
+unsigned GlRenderer::Bind(const TexturePtr& texture, bool repeat, unsigned unit) {
     unsigned id = white_;
     if (texture && texture->width() > 0 && texture->height() > 0) {
         GpuTexture& t = textures_[texture.get()];
@@ -341,7 +342,7 @@ unsigned GlRenderer::Bind(const TexturePtr& texture, bool repeat) {
             gl.GenTextures(1, &t.id);
             t.revision = texture->revision() + 1;
         }
-        gl.ActiveTexture(GL_TEXTURE0);
+        gl.ActiveTexture(GL_TEXTURE0 + unit);
         gl.BindTexture(GL_TEXTURE_2D, t.id);
         if (t.revision != texture->revision() && !texture->pixelsReleased()) {
             gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -355,9 +356,10 @@ unsigned GlRenderer::Bind(const TexturePtr& texture, bool repeat) {
         t.lastUsed = frameNumber_;
         id = t.id;
     }
-    gl.ActiveTexture(GL_TEXTURE0);
+    gl.ActiveTexture(GL_TEXTURE0 + unit);
     gl.BindTexture(GL_TEXTURE_2D, id);
-    gl.BindSampler(0, repeat ? repeatSampler_ : clampSampler_);
+    gl.BindSampler(unit, repeat ? repeatSampler_ : clampSampler_);
+    gl.ActiveTexture(GL_TEXTURE0);
     return id;
 }
 
@@ -434,6 +436,7 @@ void GlRenderer::DrawItem(const engine::DrawItem& item, const Mat4& viewProjecti
     gl.Uniform1i(at("uAlphaMode"), static_cast<int>(m.alpha));
     gl.Uniform1f(at("uCutoff"), m.alphaCutoff);
     gl.Uniform1i(at("uTex"), 0);
+    gl.Uniform1i(at("uEmissiveTex"), 1);
     const bool skinned = item.mesh->skinned() && !item.skinPalette.empty();
     gl.Uniform1i(at("uSkinned"), skinned ? 1 : 0);
     if (skinned) {
@@ -441,6 +444,7 @@ void GlRenderer::DrawItem(const engine::DrawItem& item, const Mat4& viewProjecti
         gl.UniformMatrix4fv(at("uJoints"), count, GL_FALSE,
                             glm::value_ptr(item.skinPalette.front()));
     }
+    Bind(m.emissiveTexture, true, 1);
     Bind(m.baseTexture, true);
     if (m.doubleSided) {
         gl.Disable(GL_CULL_FACE);

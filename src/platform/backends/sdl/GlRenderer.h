@@ -63,7 +63,8 @@ class GlRenderer {
     void DrawGui(const GuiDrawList& list, int width, int height);
     void FillMesh(unsigned vao, unsigned vbo, unsigned ebo, const Mesh& mesh, bool stream);
     const GpuMesh& Upload(const MeshPtr& mesh);
-    unsigned Bind(const TexturePtr& texture, bool repeat);
+    // Binds the picture (white when there is none) to texture unit `unit`.
+    unsigned Bind(const TexturePtr& texture, bool repeat, unsigned unit = 0);
     TexturePtr TextTexture(const std::string& font, int pixelSize, const std::string& text);
     void DrawQuads(const std::vector<QuadVertex>& vertices, const TexturePtr& texture,
                    const Mat4& transform);
