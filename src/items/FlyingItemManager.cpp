@@ -18,6 +18,7 @@
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/SingleInstance.h"
+#include "platform/Trace.h"
 #include "platform/World.h"
 #include "platform/image/TextureCache.h"
 #include "platform/render/SpriteRenderer.h"
@@ -98,6 +99,10 @@ ItemSprite* FlyingItemManager::DropItem(std::string_view _id, const engine::Asse
     item->flyDuration = random.Range(1.0f, 1.2f);
     item->zenith = posStart.y + item->flyHeight;
     item->object().SetActive(ShownIn(*item, ActiveMinigameId()));
+    engine::Trace::Event("roomitem", {{"id", std::string_view(item->id)},
+                                      {"room", MinigameName(_room)},
+                                      {"x", static_cast<double>(item->targetPos.x)},
+                                      {"z", static_cast<double>(item->targetPos.z)}});
     return item;
 }
 
@@ -117,6 +122,10 @@ ItemSprite* FlyingItemManager::DropItemGarden(std::string_view _id,
     item->zenith = posStart.y + item->flyHeight;
     item->transform().SetLocalScale(engine::Vec3{0, 0, 0});
     item->object().SetActive(ShownIn(*item, ActiveMinigameId()));
+    engine::Trace::Event("roomitem", {{"id", std::string_view(item->id)},
+                                      {"room", MinigameName(Minigames::MinigameGarden)},
+                                      {"x", static_cast<double>(posStart.x)},
+                                      {"z", static_cast<double>(posStart.z)}});
     return item;
 }
 

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "GameRunner.h"
+#include "platform/Files.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using game_run::Outcome;
+using Strings = std::vector<std::string>;
+
+// Runs of the shipped game at 1280 x 720 through the inventory panel and the room items,
+// checked through the trace and the savegame.
+class RoomItemsRun : public ::testing::Test {
+  protected:
+    Outcome Run(const std::string& script, const std::string& arguments = {}) {
+        Outcome r = game_run::PlayScript(dir.path(), script, arguments);
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_FALSE(r.Logged("AddDropZone", "error")) << r.output;
+        EXPECT_FALSE(r.Logged("GetDropPosition", "error")) << r.output;
+        return r;
+    }
+    // The fields of one savegame line.
+    static Strings Fields(const std::string& line) {
+        Strings fields;
+        std::size_t start = 0;
+        for (std::size_t at; (at = line.find('|', start)) != std::string::npos; start = at + 1)
+            fields.push_back(line.substr(start, at - start));
+        fields.push_back(line.substr(start));
+        return fields;
+    }
+    std::filesystem::path SaveFile() const { return dir.path() / "save" / "savegame.txt"; }
+    // The counts of the savegame's inventory line ("15|food_bone|1|...|").
+    std::map<std::string, int> Counts() const {
+        const Strings save = game_run::Lines(SaveFile());
+        std::map<std::string, int> counts;
+        if (save.size() < 3)
+            return counts;
+        const Strings fields = Fields(save[2]);
+        for (std::size_t i = 1; i + 1 < fields.size(); i += 2)
+            counts[fields[i]] = std::stoi(fields[i + 1]);
+        return counts;
+    }
+    testing_support::TempDir dir;
+};
+
+constexpr const char* kWake = "wait 2.5\ntap 640 420\nwait 5\n";
+
+// Taps over the floor beside and behind the puppy where the living room's drop zones lie (the
+// puppy itself left out); every room item there is under one of them.
+std::string TapsOverTheZones() {
+    std::string taps;
+    for (int y : {405, 435})
+        for (int x : {330, 390, 450, 510})
+            taps += "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.2\n";
+    for (int y : {390, 420, 445})
+        for (int x : {740, 800, 860, 910})
+            taps += "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.2\n";
+    return taps;
+}
+
+TEST_F(RoomItemsRun, AGiftsContentsLandInTheRoomAndTappedOnesReachThePanelAndTheSavegame) {
+    // A new game whose first level gift waits.
+    Run("wait 0.5\n");
+    Strings save = game_run::Lines(SaveFile());
+    ASSERT_GE(save.size(), 3u);
+    // Progress: XP, gifts handed over, a gift waiting, the needs.
+    Strings progress = Fields(save[1]);
+    ASSERT_GE(progress.size(), 3u);
+    progress[0] = "100";
+    progress[2] = "1";
+    save[1].clear();
+    for (const std::string& field : progress)
+        save[1] += (save[1].empty() ? "" : "|") + field;
+    std::string text;
+    for (std::size_t i = 0; i < save.size(); ++i)
+        text += save[i] + (i + 1 < save.size() ? "\n" : "");
+    ASSERT_TRUE(engine::files::WriteUtf16Text(SaveFile(), text));
+    const std::map<std::string, int> before = Counts();
+
+    // The puppy fetches the gift and opens it; then taps over the floor, back to bed and into
+    // the room again (its scene loads a second time).
+    const Outcome r = Run(std::string(kWake) + "wait 4\n" + TapsOverTheZones() +
+                          "wait 3\nkey escape\nwait 3\ntap 640 420\nwait 5\nkey escape\nwait 3\n"
+                          "key escape\nwait 1\n");
+    EXPECT_EQ(r.Minigames(), (Strings{"MinigameSleep", "MinigameStd", "MinigameSleep",
+                                      "MinigameStd", "MinigameSleep"}));
+    const auto thrown = r.Of("roomitem");
+    ASSERT_FALSE(thrown.empty()) << r.output;
+    std::map<std::string, int> inRoom;
+    for (const auto& item : thrown) {
+        EXPECT_EQ(item.value("room", ""), "MinigameStd");
+        ++inRoom[item.value("id", "")];
+    }
+    const auto arrived = r.Of("item");
+    ASSERT_FALSE(arrived.empty()) << r.output;
+    std::map<std::string, int> gained;
+    for (const auto& item : arrived)
+        ++gained[item.value("id", "")];
+    const std::map<std::string, int> after = Counts();
+    for (const auto& [id, count] : gained) {
+        EXPECT_LE(count, inRoom[id]) << id;
+        const auto was = before.find(id);
+        EXPECT_EQ(after.at(id), (was == before.end() ? 0 : was->second) + count) << id;
+    }
+    // The gift is handed over once.
+    const Strings last = Fields(game_run::Lines(SaveFile())[1]);
+    ASSERT_GE(last.size(), 3u);
+    EXPECT_EQ(last[1], "1");
+    EXPECT_EQ(last[2], "0");
+}
+
+TEST_F(RoomItemsRun, TheInventoryScriptFeedsThePuppyAndGivesBackWhatItDoesNotUse) {
+    const Outcome r = game_run::Play(
+        dir.path(), std::string("--script ") + PUP_ASSETS_DIR + "/../scripts/inventory.script");
+    ASSERT_EQ(r.status, 0) << r.output;
+    // Dropped on the floor, dropped on the puppy, let go by the back key.
+    const auto dropped = r.Of("itemdrop");
+    ASSERT_EQ(dropped.size(), 2u) << r.output;
+    EXPECT_EQ(dropped[0].value("id", ""), "food_bone");
+    EXPECT_EQ(dropped[1].value("id", ""), "food_bone");
+    const auto cancelled = r.Of("itemcancel");
+    ASSERT_EQ(cancelled.size(), 1u);
+    EXPECT_EQ(cancelled[0].value("id", ""), "toy_bone");
+    EXPECT_EQ(r.Count("itemdrag"), 3);
+    // The treat eaten: its XP and the star that shows it.
+    const auto xp = r.Of("xp");
+    ASSERT_EQ(xp.size(), 1u);
+    EXPECT_EQ(xp[0].value("need", ""), "food");
+    const auto stars = r.Of("flyingxp");
+    ASSERT_EQ(stars.size(), 1u);
+    EXPECT_EQ(stars[0].value("text", ""), std::to_string(xp[0].value("amount", 0)));
+    const std::map<std::string, int> counts = Counts();
+    EXPECT_EQ(counts.at("food_bone"), 0);
+    EXPECT_EQ(counts.at("toy_bone"), 2);
+}
+
+}  // namespace
