@@ -2,7 +2,7 @@
 // goes (with its 99th percentile and maximum) and the frame of the paced loop the game runs on a
 // display without vertical sync (a sleep to 60 frames a second), then the size of a frame and the
 // peak memory of the process. It takes the benchmark library's flags and --scene=NAME (default: the
-// care room, "room"). Run it on a display, e.g.
+// care room, "room", with the care minigame running in it). Run it on a display, e.g.
 //   xvfb-run -a -s "-screen 0 1280x720x24" ./bench_window --benchmark_repetitions=3
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -17,6 +17,7 @@
 
 #include "BenchProgram.h"
 #include "app/App.h"
+#include "core/MinigameSwitcher.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/backends/sdl/SdlWindow.h"
@@ -64,6 +65,20 @@ std::unique_ptr<WindowGame> OpenGame(const std::string& scene, std::string& erro
     if (index < 0 || !eng.scenes().LoadSceneNow(index)) {
         error = "the scene '" + scene + "' does not load";
         return nullptr;
+    }
+    // The game opens with its start minigame (the bedroom); the care room is asked for once that
+    // has settled, as a tap on the sleeping puppy would.
+    if (scene == "room") {
+        auto& minigames = eng.Service<game::MinigameSwitcher>();
+        for (int i = 0; i < 600 && !minigames.IsMinigameReady(game::Minigames::MinigameUndef); ++i)
+            eng.Step(kStep);
+        minigames.SetMinigame(game::Minigames::MinigameStd);
+        for (int i = 0; i < 600 && !minigames.IsMinigameReady(game::Minigames::MinigameStd); ++i)
+            eng.Step(kStep);
+        if (!minigames.IsMinigameReady(game::Minigames::MinigameStd)) {
+            error = "the care room does not settle";
+            return nullptr;
+        }
     }
     for (int i = 0; i < kWarmUpFrames; ++i)
         eng.Step(kStep);
