@@ -30,7 +30,7 @@ void Map::Awake() {
 }
 
 void Map::Start() {
-    auto place = [this] { rectBG = {0, 0, GuiScaling::realWidth(), GuiScaling::realHeight()}; };
+    auto place = [this] { rectBG = {0, 0, GuiScaling::windowWidth(), GuiScaling::windowHeight()}; };
     place();
     resolutionHandler_ = GuiScaling::SubscribeResolutionChange(place);
 }
