@@ -1,5 +1,6 @@
 #include "platform/Preferences.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/Clock.h"
@@ -7,6 +8,7 @@
 #include "platform/JsonFields.h"
 #include "platform/Log.h"
 #include "platform/PlayerFiles.h"
+#include "platform/Strings.h"
 
 namespace engine {
 
@@ -243,6 +245,12 @@ void Preferences::SetInt(std::string_view key, int value) {
 }
 
 void Preferences::SetFloat(std::string_view key, float value) {
+    // The file's JSON has no infinity or NaN: written, the value would read back as damage.
+    if (!std::isfinite(value)) {
+        Log::Warning(Concat({"Preferences: '", key, "' is not set to ", std::to_string(value),
+                             "; it keeps its value"}));
+        return;
+    }
     Set(key, value);
 }
 

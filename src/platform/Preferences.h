@@ -34,6 +34,7 @@ class Preferences {
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     void SetInt(std::string_view key, int value);
+    // A value that is not finite is refused with a warning; the key keeps its value.
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -96,6 +97,21 @@ TEST_F(PreferencesFile, ValuesOutOfRangeAreRefusedByKeyAndWrittenBackAsTheyWere)
     auto original = nlohmann::json::parse(text);
     original["huge"] = {{"type", "float"}, {"value", 0.5}};
     EXPECT_EQ(written, original);
+}
+
+TEST_F(PreferencesFile, ANonFiniteFloatIsNotSetSoThatTheFileStaysReadable) {
+    Preferences p(File());
+    p.SetFloat("volume", 0.5f);
+    ScopedLogCapture log;
+    for (float bad :
+         {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+          std::numeric_limits<float>::quiet_NaN()})
+        p.SetFloat("volume", bad);
+    EXPECT_TRUE(log.Contains("'volume' is not set", LogLevel::Warning));
+    ASSERT_TRUE(p.Save()) << p.saveError();
+    Preferences again(File());
+    again.Load();
+    EXPECT_EQ(again.GetFloat("volume"), 0.5f);
 }
 
 TEST_F(PreferencesFile, AFailedSaveIsReportedAndChangesNothing) {
