@@ -85,6 +85,10 @@ class XMLNode {
           entries_(
               static_cast<Entry*>(storage_->Allocate(sizeof(Entry) * capacity, alignof(Entry)))),
           capacity_(capacity) {}
+    // A node whose table is `entries`, room for `capacity` entries that the caller keeps alive
+    // while the node uses it.
+    XMLNode(XMLStorage::Ref storage, Entry* entries, std::uint32_t capacity)
+        : storage_(std::move(storage)), entries_(entries), capacity_(capacity) {}
     XMLValue* FindMutable(std::string_view key);
     // Appends without looking for an existing key; `key` must live in the storage or be static.
     XMLValue& Append(std::string_view key, XMLValue&& value) {

@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 using Allocator = std::allocator<XMLNode>;
-constexpr std::size_t kMaxSize = std::numeric_limits<std::uint32_t>::max();
+constexpr std::size_t kMaxSize = std::numeric_limits<std::uint32_t>::max() >> 1;
 }  // namespace
 
 XMLNodeList::~XMLNodeList() {
@@ -24,7 +24,8 @@ void XMLNodeList::Release() {
     if (nodes_ == nullptr)
         return;
     std::destroy_n(nodes_, size_);
-    Allocator().deallocate(nodes_, capacity_);
+    if (!(capacity_ & kInStorage))
+        Allocator().deallocate(nodes_, capacity_);
     nodes_ = nullptr;
     size_ = 0;
     capacity_ = 0;
@@ -68,24 +69,27 @@ XMLNodeList& XMLNodeList::operator=(XMLNodeList&& other) noexcept {
 }
 
 void XMLNodeList::Reserve(std::size_t capacity) {
-    if (capacity <= capacity_)
+    if (capacity <= this->capacity())
         return;
     if (capacity > kMaxSize)
         throw std::length_error("XMLNodeList too long");
-    XMLNode* grown = Allocator().allocate(capacity);
+    MoveInto(Allocator().allocate(capacity), static_cast<std::uint32_t>(capacity), false);
+}
+
+void XMLNodeList::MoveInto(XMLNode* slots, std::uint32_t capacity, bool inStorage) {
     // Moving a node cannot fail.
     for (std::uint32_t i = 0; i < size_; ++i)
-        new (&grown[i]) XMLNode(std::move(nodes_[i]));
+        new (&slots[i]) XMLNode(std::move(nodes_[i]));
     std::uint32_t size = size_;
     Release();
-    nodes_ = grown;
+    nodes_ = slots;
     size_ = size;
-    capacity_ = static_cast<std::uint32_t>(capacity);
+    capacity_ = capacity | (inStorage ? kInStorage : 0);
 }
 
 XMLNode& XMLNodeList::Push(XMLNode node) {
-    if (size_ == capacity_)
-        Reserve(std::min(kMaxSize, std::max<std::size_t>(4, std::size_t{capacity_} * 2)));
+    if (size_ == capacity())
+        Reserve(std::min(kMaxSize, std::max<std::size_t>(4, capacity() * 2)));
     XMLNode* pushed = new (&nodes_[size_]) XMLNode(std::move(node));
     ++size_;
     return *pushed;
@@ -97,6 +101,11 @@ std::optional<XMLNode> XMLNodeList::Pop() {
     std::optional<XMLNode> last(std::move(nodes_[size_ - 1]));
     --size_;
     std::destroy_at(&nodes_[size_]);
+    if (size_ == 0 && (capacity_ & kInStorage)) {
+        // The nodes kept the storage alive; without them the slots may go with it.
+        nodes_ = nullptr;
+        capacity_ = 0;
+    }
     return last;
 }
 

@@ -27,7 +27,7 @@ class XMLNodeList {
     void Reserve(std::size_t capacity);
 
     std::size_t size() const { return size_; }
-    std::size_t capacity() const { return capacity_; }
+    std::size_t capacity() const { return capacity_ & kCapacityMask; }
     bool empty() const { return size_ == 0; }
     // The node at `index`, or null when the index is past the end.
     const XMLNode* At(std::size_t index) const;
@@ -43,9 +43,18 @@ class XMLNodeList {
     friend bool operator==(const XMLNodeList& a, const XMLNodeList& b);
 
   private:
-    void Release();
+    friend class XMLReader;
 
-    XMLNode* nodes_ = nullptr;  // capacity_ slots, the first size_ of them constructed
+    // The high bit of capacity_ marks slots that belong to a document's storage (the reader puts
+    // its lists there): they are not freed here, and a list that outgrows them moves to the heap.
+    static constexpr std::uint32_t kInStorage = std::uint32_t{1} << 31;
+    static constexpr std::uint32_t kCapacityMask = kInStorage - 1;
+
+    void Release();
+    // Moves the nodes into `slots` (room for `capacity` nodes that the caller keeps alive).
+    void MoveInto(XMLNode* slots, std::uint32_t capacity, bool inStorage);
+
+    XMLNode* nodes_ = nullptr;  // capacity() slots, the first size_ of them constructed
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = 0;
 };

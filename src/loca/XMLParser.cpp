@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -119,10 +122,8 @@ class XMLReader {
             engine::Log::Warning("XML document ends with " + std::to_string(open_.size() - 1) +
                                  " element(s) still open");
         }
-        while (!open_.empty()) {
-            FinishText(open_.back());
-            open_.pop_back();
-        }
+        while (!open_.empty())
+            CloseCurrent();
         return result;
     }
 
@@ -133,6 +134,8 @@ class XMLReader {
         XMLNode* node;
         std::string joined;
         bool joining = false;
+        // The entry of the node that holds its latest child's list.
+        std::uint32_t lastChildEntry = std::numeric_limits<std::uint32_t>::max();
     };
 
     char At(std::size_t k) const { return k < content_.size() ? content_[k] : '\0'; }
@@ -302,7 +305,11 @@ class XMLReader {
         // The same steps the rules take: the name ends the element's opening (or closes the
         // current one), then each attribute is stored, then ">" or " />".
         name_.Append(name.data(), name.size());
-        bool ok = name.front() == '/' ? CloseElement(i) : OpenElement(i);
+        bool ok =
+            name.front() == '/'
+                ? CloseElement(i)
+                : OpenElement(i, selfClosing ? std::optional(static_cast<std::uint32_t>(count))
+                                             : std::nullopt);
         name_.Clear();
         text_.Clear();
         if (!ok)
@@ -317,8 +324,7 @@ class XMLReader {
                 Fail(p, "a self-closing tag \"/>\" with no open element");
                 return Tag::kRejected;
             }
-            FinishText(open_.back());
-            open_.pop_back();
+            CloseCurrent();
         }
         i = p;
         return Tag::kDone;
@@ -341,7 +347,7 @@ class XMLReader {
                 return true;
             }
             bool closing = name_.view().front() == '/';
-            if (!(closing ? CloseElement(i) : OpenElement(i)))
+            if (!(closing ? CloseElement(i) : OpenElement(i, std::nullopt)))
                 return false;
             name_.Clear();
             text_.Clear();
@@ -357,8 +363,7 @@ class XMLReader {
             EndTag();
             if (open_.size() <= 1)
                 return Fail(i, "a self-closing tag \"/>\" with no open element");
-            FinishText(open_.back());
-            open_.pop_back();
+            CloseCurrent();
             ++i;
             return true;
         }
@@ -482,32 +487,102 @@ class XMLReader {
         open.joining = false;
     }
 
-    bool OpenElement(std::size_t at) {
+    // Opens a child of the current element named by the collected name. A child that is known
+    // to be complete with `attributes` attributes (a self-closing tag) gets a table of that
+    // size in the storage; any other is built in its level's scratch table and moved into the
+    // storage, at its size, when it closes.
+    bool OpenElement(std::size_t at, std::optional<std::uint32_t> attributes) {
         std::string_view name = name_.view();
         if (name == "_text" || name == "_name")
             return Fail(at, "an element may not be named \"" + std::string(name) + "\"");
         if (open_.size() > XMLParser::kMaxDepth)
             return Fail(at, "elements nested deeper than " + std::to_string(XMLParser::kMaxDepth) +
                                 " levels");
-        XMLNode& parent = current();
+        Open& open = open_.back();
+        XMLNode& parent = *open.node;
         XMLNodeList* list = nullptr;
-        if (XMLValue* slot = parent.FindMutable(name)) {
-            list = std::get_if<XMLNodeList>(slot);
+        std::string_view keptName;
+        // Siblings mostly share their name (the entries of a table): try the last one's first.
+        if (open.lastChildEntry < parent.size_ &&
+            parent.entries_[open.lastChildEntry].key == name) {
+            list = std::get_if<XMLNodeList>(&parent.entries_[open.lastChildEntry].value);
+            keptName = parent.entries_[open.lastChildEntry].key;
+        } else if (const std::uint32_t entry = EntryIndex(parent, name); entry < parent.size_) {
+            list = std::get_if<XMLNodeList>(&parent.entries_[entry].value);
             if (list == nullptr)
                 return Fail(at, "element <" + std::string(name) +
                                     "> has the name of an attribute of its parent");
+            open.lastChildEntry = entry;
+            keptName = parent.entries_[entry].key;
         }
-        std::string_view keptName = Kept(name_);
-        if (list == nullptr)
+        if (list == nullptr) {
+            keptName = Kept(name_);
             list = &std::get<XMLNodeList>(parent.Append(keptName, XMLValue(XMLNodeList())));
+            open.lastChildEntry = parent.size_ - 1;
+        }
         FlushText();
-        if (list->size() == list->capacity() && list->size() >= kListsGrownByEstimate)
-            list->Reserve(EstimatedLength(*list, at));
-        XMLNode& child = list->Push(XMLNode(storage_, 3));
+        if (list->size() == list->capacity())
+            GrowInStorage(*list, at);
+        XMLNode& child =
+            list->Push(attributes ? XMLNode(storage_, 2 + *attributes)
+                                  : XMLNode(storage_, Scratch(open_.size()), kScratchEntries));
         child.Append("_text", XMLValue(std::string_view()));
         child.Append("_name", XMLValue(keptName));
         open_.push_back(Open{&child, {}});
         return true;
+    }
+
+    // Ends the current element: its joined text and its table go into the storage.
+    void CloseCurrent() {
+        Open& open = open_.back();
+        FinishText(open);
+        XMLNode& node = *open.node;
+        const std::size_t level = open_.size() - 1;
+        if (level < scratch_.size() && node.entries_ == Scratch(level)) {
+            auto* table = static_cast<XMLNode::Entry*>(
+                storage_->Allocate(sizeof(XMLNode::Entry) * node.size_, alignof(XMLNode::Entry)));
+            for (std::uint32_t k = 0; k < node.size_; ++k) {
+                new (&table[k]) XMLNode::Entry(std::move(node.entries_[k]));
+                node.entries_[k].~Entry();
+            }
+            node.entries_ = table;
+            node.capacity_ = node.size_;
+        }
+        open_.pop_back();
+    }
+
+    // The scratch table of an element open at `level` (the root is level 0). An element with
+    // more keys than it holds moves to a growing table in the storage, as any node does.
+    static constexpr std::uint32_t kScratchEntries = 16;
+    XMLNode::Entry* Scratch(std::size_t level) {
+        while (scratch_.size() <= level)
+            scratch_.push_back(std::make_unique_for_overwrite<std::byte[]>(sizeof(XMLNode::Entry) *
+                                                                           kScratchEntries));
+        return reinterpret_cast<XMLNode::Entry*>(scratch_[level].get());
+    }
+
+    // Where `key` is among the node's entries; its size when it is not.
+    static std::uint32_t EntryIndex(const XMLNode& node, std::string_view key) {
+        if (node.index_) {
+            const auto it = node.index_->find(key);
+            return it == node.index_->end() ? node.size_ : it->second;
+        }
+        for (std::uint32_t i = 0; i < node.size_; ++i)
+            if (node.entries_[i].key == key)
+                return i;
+        return node.size_;
+    }
+
+    // A full list of the document gets new slots in the storage: twice as many, or for a long
+    // list an estimate of its final length. The old slots stay in the storage unused.
+    void GrowInStorage(XMLNodeList& list, std::size_t at) {
+        std::size_t capacity = list.size() >= kListsGrownByEstimate
+                                   ? EstimatedLength(list, at)
+                                   : std::max<std::size_t>(1, list.size() * 2);
+        capacity = std::min<std::size_t>(capacity, XMLNodeList::kCapacityMask);
+        auto* slots =
+            static_cast<XMLNode*>(storage_->Allocate(sizeof(XMLNode) * capacity, alignof(XMLNode)));
+        list.MoveInto(slots, static_cast<std::uint32_t>(capacity), true);
     }
 
     // Long lists, such as the entries of a string table, are usually most of their document.
@@ -521,7 +596,7 @@ class XMLReader {
             static_cast<double>(list.size()) / static_cast<double>(std::max<std::size_t>(at, 1));
         double estimate = perByte * static_cast<double>(content_.size()) * 1.0625 + 16.0;
         double atLeast = 2.0 * static_cast<double>(list.size());
-        double atMost = static_cast<double>(std::numeric_limits<std::uint32_t>::max());
+        double atMost = static_cast<double>(XMLNodeList::kCapacityMask);
         return static_cast<std::size_t>(std::min(std::max(estimate, atLeast), atMost));
     }
 
@@ -530,8 +605,7 @@ class XMLReader {
         if (open_.size() <= 1)
             return Fail(at, "closing tag <" + std::string(name_.view()) +
                                 "> at the top level, with no open element");
-        FinishText(open_.back());
-        open_.pop_back();
+        CloseCurrent();
         return true;
     }
 
@@ -545,7 +619,8 @@ class XMLReader {
     XMLStorage::Ref storage_;
     std::string_view content_;
     bool quickTags_;
-    std::vector<Open> open_;  // the root first, the current element last
+    std::vector<Open> open_;                             // the root first, the current element last
+    std::vector<std::unique_ptr<std::byte[]>> scratch_;  // by level, see Scratch
     Collected text_;
     Collected name_;
     Collected attrName_;

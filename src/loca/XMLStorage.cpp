@@ -8,16 +8,23 @@
 namespace game {
 
 XMLStorage::XMLStorage(std::string source) : source_(std::move(source)) {
-    // A string table needs about one and a half times its size in node tables.
-    nextChunk_ = std::max<std::size_t>(1024, source_.size() + source_.size() / 2);
+    // Chunks of a fixed size: growing them geometrically would leave up to half of the last
+    // one unused, which for a large document is megabytes held for nothing.
+    chunkSize_ = std::clamp<std::size_t>(source_.size() / 8, 1024, std::size_t{1} << 20);
 }
 
 void* XMLStorage::AllocateInNewChunk(std::size_t bytes, std::size_t alignment) {
-    std::size_t size = std::max(nextChunk_, bytes + alignment);
-    chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+    if (bytes + alignment > chunkSize_ / 4) {
+        // A large block (a long list) gets a chunk of its own, and the current chunk stays in
+        // use for the small ones.
+        chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes + alignment));
+        std::byte* start = chunks_.back().get();
+        std::size_t padding = (0 - reinterpret_cast<std::uintptr_t>(start)) & (alignment - 1);
+        return start + padding;
+    }
+    chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(chunkSize_));
     cursor_ = chunks_.back().get();
-    left_ = size;
-    nextChunk_ = std::min<std::size_t>(size * 2, std::size_t{64} << 20);
+    left_ = chunkSize_;
     return Allocate(bytes, alignment);
 }
 

@@ -76,7 +76,7 @@ class XMLStorage {
     std::vector<std::unique_ptr<std::byte[]>> chunks_;
     std::byte* cursor_ = nullptr;
     std::size_t left_ = 0;
-    std::size_t nextChunk_ = 1024;
+    std::size_t chunkSize_ = 1024;
     std::size_t refs_ = 1;
 };
 
