@@ -2,6 +2,7 @@
 
 #include "minigames/disco/DiscoComponents.h"
 #include "minigames/dogselection/DogSelectionComponents.h"
+#include "minigames/garden/GardenComponents.h"
 #include "minigames/sleep/SleepComponents.h"
 #include "minigames/std/StdComponents.h"
 #include "minigames/stroke/StrokeComponents.h"
@@ -19,6 +20,7 @@ void RegisterMinigameComponents(engine::ComponentRegistry& registry) {
     RegisterDogSelectionComponents(registry);
     RegisterTrampolinComponents(registry);
     RegisterDiscoComponents(registry);
+    RegisterGardenComponents(registry);
 }
 
 }  // namespace game
