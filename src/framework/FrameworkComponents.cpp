@@ -1,8 +1,10 @@
 #include "framework/FrameworkComponents.h"
 
 #include "framework/audio/AudioTypes.h"
+#include "framework/audio/SoundMixerSetup.h"
 #include "framework/effects/EffectTypes.h"
 #include "framework/input/InputTypes.h"
+#include "framework/input/UIInputModuleSetup.h"
 #include "framework/messaging/StateMachine.h"
 #include "framework/messaging/TaskTypes.h"
 #include "framework/scenes/ApplicationEntry.h"
@@ -54,6 +56,8 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<UIScreenManager>();
     registry.Register<UITooltipBar>();
     registry.Register<Loading>();
+    registry.Register<SoundMixerSetup>();
+    registry.Register<UIInputModuleSetup>();
     registry.Register<LoadingProgressBar>();
 }
 

@@ -23,7 +23,12 @@ namespace {
 
 Loading* FindLoading() {
     engine::Engine* e = CurrentEngine();
-    return e ? e->world().FindObjectOfType<Loading>(true) : nullptr;
+    if (e == nullptr)
+        return nullptr;
+    for (Loading* loading : e->world().FindObjectsOfType<Loading>(true))
+        if (!loading->destroyed())
+            return loading;
+    return nullptr;
 }
 
 float FrameTime() {
@@ -71,6 +76,13 @@ float Loading::progress() {
 }
 
 void Loading::Awake() {
+    // One per game: the entry scene's, which stays; a later copy of that scene brings a second.
+    if (engine::Engine* e = CurrentEngine())
+        for (Loading* other : e->world().FindObjectsOfType<Loading>(true))
+            if (other != this && !other->destroyed()) {
+                e->world().Destroy(object());
+                return;
+            }
     for (engine::CanvasGroup* overlay : {m_TransitionFromSplashscreen.get(), m_Transition.get()}) {
         if (overlay != nullptr) {
             overlay->alpha = 0;

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/FrameworkComponents.h"
+#include "framework/audio/SoundMixer.h"
+#include "framework/messaging/Message.h"
+#include "framework/messaging/Messages.h"
+#include "framework/scenes/Loading.h"
+#include "framework/text/LanguageUtility.h"
+#include "framework/ui/UIScreenManager.h"
+#include "platform/DataAssets.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiComponents.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// Counts the scene phases on the bus (permanently: ordinary subscriptions end with the reset).
+struct Phases : framework::IMessageReceiver<framework::UnloadingSceneMessage>,
+                framework::IMessageReceiver<framework::LoadingSceneMessage>,
+                framework::IMessageReceiver<framework::ResetMessageSystemMessage>,
+                framework::IMessageReceiver<framework::LoadingSceneCompletedMessage> {
+    std::vector<std::string> heard;
+    void OnReceiveMessage(const framework::UnloadingSceneMessage&) override {
+        heard.push_back("unloading");
+    }
+    void OnReceiveMessage(const framework::LoadingSceneMessage&) override {
+        heard.push_back("loading");
+    }
+    void OnReceiveMessage(const framework::ResetMessageSystemMessage&) override {
+        heard.push_back("reset");
+    }
+    void OnReceiveMessage(const framework::LoadingSceneCompletedMessage&) override {
+        heard.push_back("completed");
+    }
+};
+
+// The shipped framework demo, played with the keyboard.
+class DemoSceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto& registry = t.engine().components();
+        engine::RegisterUiComponents(registry);
+        registry.Register<engine::Camera>();
+        registry.Register<engine::AudioSource>();
+        registry.Register<engine::AudioListener>();
+        framework::RegisterFrameworkComponents(registry);
+        framework::RegisterFrameworkAssets(t.engine().Service<engine::DataAssets>());
+        ASSERT_TRUE(t.engine().scenes().LoadBuildList());
+        framework::LanguageUtility::SetGameLanguage(framework::LanguageId::ENUS);
+        ASSERT_TRUE(t.engine().scenes().LoadScene("demo_menu"));
+        Frames(60);
+    }
+    void Frames(int n) { t.Frames(n, 1.0f / 60.0f); }
+    void Key(engine::Key key) {
+        t.input().Push(engine::KeyDown{key});
+        Frames(2);
+        t.input().Push(engine::KeyUp{key});
+        Frames(20);
+    }
+    std::string Selected() {
+        engine::SceneObject* s = t.engine().Service<engine::EventSystem>().currentSelected();
+        return s ? s->name() : "";
+    }
+    std::string TextOf(const std::string& path) {
+        engine::SceneObject* o = t.world().Find(path);
+        auto* text = o ? o->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text : "<none>";
+    }
+    framework::UIScreenManager& Menu() {
+        return *t.world().Find("menu")->GetComponent<framework::UIScreenManager>();
+    }
+
+    testing_support::TestEngine t;
+};
+
+}  // namespace
+
+TEST_F(DemoSceneTest, TheMenuOpensWithItsTextsAndTheKeyboardMovesTheSelection) {
+    EXPECT_EQ(Menu().activeScreen()->object().name(), "main");
+    EXPECT_EQ(TextOf("menu/main/title"), "Framework demo");
+    EXPECT_EQ(Selected(), "play");
+    EXPECT_EQ(TextOf("menu/tooltip/text"), "Loads the demo scene through the loading screen");
+    Key(engine::Key::Down);
+    EXPECT_EQ(Selected(), "options");
+}
+
+TEST_F(DemoSceneTest, OptionsChangeTheVolumeAndTheLanguage) {
+    Key(engine::Key::Down);
+    Key(engine::Key::Return);
+    Frames(60);
+    ASSERT_EQ(Menu().activeScreen()->object().name(), "options");
+    EXPECT_EQ(Selected(), "music");
+    Key(engine::Key::Left);
+    Key(engine::Key::Left);
+    EXPECT_EQ(TextOf("menu/options/music/value"), "80 %");
+    EXPECT_NEAR(framework::SoundMixer::musicVolume(), 0.8f, 0.001f);
+    EXPECT_TRUE(Menu().activeScreen()->interactable());
+    EXPECT_EQ(Selected(), "music");
+
+    Key(engine::Key::Down);
+    Key(engine::Key::Down);
+    ASSERT_EQ(Selected(), "language");
+    Key(engine::Key::Right);
+    Frames(60);  // the screen fades out and in again in the new language
+    EXPECT_EQ(framework::LanguageUtility::gameLanguage(), framework::LanguageId::DE);
+    EXPECT_EQ(TextOf("menu/options/title"), "Optionen");
+    EXPECT_EQ(TextOf("menu/options/language/value"), "Deutsch");
+
+    Key(engine::Key::Escape);
+    Frames(60);
+    EXPECT_EQ(Menu().activeScreen()->object().name(), "main");
+    EXPECT_EQ(TextOf("menu/main/play/label"), "Spielen");
+}
+
+TEST_F(DemoSceneTest, PlaySwitchesThroughTheLoadingSceneWithTheFourPhasesInOrder) {
+    Phases phases;
+    framework::Message::PermanentSubscribe<framework::UnloadingSceneMessage>(&phases);
+    framework::Message::PermanentSubscribe<framework::LoadingSceneMessage>(&phases);
+    framework::Message::PermanentSubscribe<framework::ResetMessageSystemMessage>(&phases);
+    framework::Message::PermanentSubscribe<framework::LoadingSceneCompletedMessage>(&phases);
+    engine::ScopedLogCapture log;
+    Key(engine::Key::Return);
+    EXPECT_TRUE(framework::Loading::isLoading());
+    bool sawLoadingScreen = false;
+    for (int f = 0; f < 600 && framework::Loading::isLoading(); ++f) {
+        Frames(1);
+        sawLoadingScreen = sawLoadingScreen || TextOf("loadingMenu/wait/text") == "Loading ...";
+    }
+    EXPECT_FALSE(framework::Loading::isLoading());
+    EXPECT_TRUE(sawLoadingScreen);
+    EXPECT_EQ(phases.heard,
+              (std::vector<std::string>{"unloading", "loading", "reset", "completed"}));
+    EXPECT_EQ(t.engine().scenes().activeSceneName(), "demo_game");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+    Frames(30);
+    EXPECT_EQ(Selected(), "back");
+
+    // And back: the menu scene brings a second Loading, which gives way to the first.
+    phases.heard.clear();
+    Key(engine::Key::Return);
+    for (int f = 0; f < 600 && framework::Loading::isLoading(); ++f)
+        Frames(1);
+    EXPECT_EQ(t.engine().scenes().activeSceneName(), "demo_menu");
+    EXPECT_EQ(t.world().FindObjectsOfType<framework::Loading>().size(), 1u);
+    EXPECT_EQ(phases.heard.size(), 4u);
+}
