@@ -111,7 +111,8 @@ engine::Routine Loading::Fade(engine::CanvasGroup* overlay, float target, float 
     }
 }
 
-engine::Routine Loading::LoadWithAddons(std::string sceneName, engine::LoadSceneMode mode) {
+engine::Routine Loading::LoadWithAddons(std::string sceneName, engine::LoadSceneMode mode,
+                                        bool counts) {
     engine::SceneManager* scenes = CurrentScenes();
     if (scenes == nullptr)
         co_return;
@@ -121,8 +122,12 @@ engine::Routine Loading::LoadWithAddons(std::string sceneName, engine::LoadScene
     for (std::size_t i = 0; i < queue.size(); ++i) {
         std::shared_ptr<engine::SceneManager::AsyncLoad> load =
             scenes->LoadSceneAsync(queue[i], i == 0 ? mode : engine::LoadSceneMode::Additive);
-        while (load && !load->isDone())
+        while (load && !load->isDone()) {
+            if (counts && m_Parts > 0)
+                m_Progress = std::min(1.0f, (static_cast<float>(m_PartsDone) + load->progress()) /
+                                                static_cast<float>(m_Parts));
             co_await engine::NextFrame{};
+        }
         std::vector<std::string> addons;
         ApplicationUtility::GetAddonSceneNamesFor(queue[i], addons);
         for (std::string& addon : addons)
@@ -157,7 +162,7 @@ engine::Routine Loading::Switch(std::string sceneName, std::vector<std::string> 
         SceneLibrary::LoadAsync();
     co_await engine::NextFrame{};
 
-    co_await LoadWithAddons(std::string(k_LoadingSceneName), engine::LoadSceneMode::Single);
+    co_await LoadWithAddons(std::string(k_LoadingSceneName), engine::LoadSceneMode::Single, false);
     co_await engine::NextFrame{};
 
     UIScreenManager* menu = nullptr;
@@ -187,15 +192,15 @@ engine::Routine Loading::Switch(std::string sceneName, std::vector<std::string> 
             e->random().Seed(static_cast<std::uint64_t>(Commandline::GetInt("-RandomSeed", 0)));
 
     // The target with its add-ons, then the extra scenes, the last one first.
-    const int parts = 1 + static_cast<int>(additionalScenes.size());
-    int loaded = 0;
-    co_await LoadWithAddons(sceneName, engine::LoadSceneMode::Single);
-    m_Progress = static_cast<float>(++loaded) / static_cast<float>(parts);
+    m_Parts = 1 + static_cast<int>(additionalScenes.size());
+    m_PartsDone = 0;
+    co_await LoadWithAddons(sceneName, engine::LoadSceneMode::Single, true);
+    m_Progress = static_cast<float>(++m_PartsDone) / static_cast<float>(m_Parts);
     while (!additionalScenes.empty()) {
         std::string next = Lower(additionalScenes.back());
         additionalScenes.pop_back();
-        co_await LoadWithAddons(next, engine::LoadSceneMode::Additive);
-        m_Progress = static_cast<float>(++loaded) / static_cast<float>(parts);
+        co_await LoadWithAddons(next, engine::LoadSceneMode::Additive, true);
+        m_Progress = static_cast<float>(++m_PartsDone) / static_cast<float>(m_Parts);
     }
     co_await OnCustomLoadRoutine(sceneName);
 

@@ -59,12 +59,14 @@ class Loading : public engine::Component {
 
   private:
     engine::Routine Switch(std::string sceneName, std::vector<std::string> additionalScenes);
-    // Loads a scene and, additively, its add-on scenes (and theirs).
-    engine::Routine LoadWithAddons(std::string sceneName, engine::LoadSceneMode mode);
+    // Loads a scene and, additively, its add-on scenes (and theirs); `counts`: towards progress().
+    engine::Routine LoadWithAddons(std::string sceneName, engine::LoadSceneMode mode, bool counts);
     engine::Routine Fade(engine::CanvasGroup* overlay, float target, float rate, bool setVolume);
 
     bool m_IsLoading = false;
     float m_Progress = 0;
+    int m_Parts = 0;  // the target and the extra scenes
+    int m_PartsDone = 0;
     std::vector<engine::Handle<engine::SceneObject>> m_LoadingRoots;
 };
 
