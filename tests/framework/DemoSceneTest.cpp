@@ -57,9 +57,10 @@ class DemoSceneTest : public ::testing::Test {
         framework::RegisterFrameworkAssets(t.engine().Service<engine::DataAssets>());
         ASSERT_TRUE(t.engine().scenes().LoadBuildList());
         framework::LanguageUtility::SetGameLanguage(framework::LanguageId::ENUS);
-        ASSERT_TRUE(t.engine().scenes().LoadScene("demo_menu"));
+        ASSERT_TRUE(t.engine().scenes().LoadScene(FirstScene()));
         Frames(60);
     }
+    virtual const char* FirstScene() const { return "demo_menu"; }
     void Frames(int n) { t.Frames(n, 1.0f / 60.0f); }
     void Key(engine::Key key) {
         t.input().Push(engine::KeyDown{key});
@@ -153,4 +154,25 @@ TEST_F(DemoSceneTest, PlaySwitchesThroughTheLoadingSceneWithTheFourPhasesInOrder
     EXPECT_EQ(t.engine().scenes().activeSceneName(), "demo_menu");
     EXPECT_EQ(t.world().FindObjectsOfType<framework::Loading>().size(), 1u);
     EXPECT_EQ(phases.heard.size(), 4u);
+}
+
+namespace {
+
+class DemoEntryTest : public DemoSceneTest {
+  protected:
+    const char* FirstScene() const override { return "frameworkdemo"; }
+};
+
+}  // namespace
+
+TEST_F(DemoEntryTest, TheEntrySceneLoadsTheMenuThroughTheLoadingFlow) {
+    for (int f = 0; f < 600 && (framework::Loading::isLoading() ||
+                                t.engine().scenes().activeSceneName() != "demo_menu");
+         ++f)
+        Frames(1);
+    EXPECT_EQ(t.engine().scenes().activeSceneName(), "demo_menu");
+    EXPECT_FALSE(framework::Loading::isLoading());
+    Frames(60);
+    EXPECT_EQ(Menu().activeScreen()->object().name(), "main");
+    EXPECT_EQ(t.world().FindObjectsOfType<framework::Loading>().size(), 1u);
 }
