@@ -316,8 +316,21 @@ class XMLReader {
             return Tag::kRejected;
         for (std::size_t k = 0; k < count; ++k) {
             const Attribute& a = attributes[k];
-            attrName_.Append(s + a.name, a.nameEnd - a.name);
-            StoreAttribute(XMLValue(std::string_view(s + a.value, a.valueEnd - a.value)));
+            const std::string_view attrName(s + a.name, a.nameEnd - a.name);
+            const XMLValue value(std::string_view(s + a.value, a.valueEnd - a.value));
+            bool repeated = false;
+            for (std::size_t j = 0; j < k && !repeated; ++j)
+                repeated = std::string_view(s + attributes[j].name,
+                                            attributes[j].nameEnd - attributes[j].name) == attrName;
+            if (repeated || name.front() == '/') {
+                // A repeated attribute replaces the first; a closing tag's attributes go to the
+                // element it returns to. The general step does both.
+                attrName_.Append(attrName.data(), attrName.size());
+                StoreAttribute(XMLValue(value));
+            } else {
+                // A new element has no other keys of this form yet.
+                current().Append(AttributeKey(attrName), XMLValue(value));
+            }
         }
         if (selfClosing) {
             if (open_.size() <= 1) {
