@@ -348,10 +348,16 @@ unsigned GlRenderer::Bind(const TexturePtr& texture, bool repeat, unsigned unit)
             gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
             gl.TexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, texture->width(), texture->height(), 0,
                           GL_RGBA, GL_UNSIGNED_BYTE, texture->pixels().data());
-            gl.GenerateMipmap(GL_TEXTURE_2D);
+            t.mipmapped = false;
             t.revision = texture->revision();
             if (texture->pixelsOnlyForUpload())
                 texture->ReleasePixels();
+        }
+        // Only surfaces read the smaller copies (screen furniture is drawn about its own size):
+        // they are made, from the copy already in the window, the first time a surface needs them.
+        if (repeat && !t.mipmapped) {
+            gl.GenerateMipmap(GL_TEXTURE_2D);
+            t.mipmapped = true;
         }
         t.lastUsed = frameNumber_;
         id = t.id;
