@@ -1,6 +1,7 @@
-// The savegame's write and read for a 200-entry inventory, against writing and reading the same
-// bytes with plain file calls that make the file as durable (see BM_PlainFileWriteRead); the ratio
-// of the two is printed at the end of the run. Goal: savegame / plain <= 1.5.
+// The savegame's round trip for a 200-entry inventory as the game saves and loads: the text
+// composed, the file replaced atomically keeping the one it replaces as the backup, then read
+// back and parsed. Against the same file work by plain POSIX calls (see BM_PlainFileWriteRead);
+// the ratio of the two is printed at the end of the run. Goal: savegame / plain <= 1.5.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "core/Progress.h"
 #include "core/Savegame.h"
 #include "platform/Files.h"
+#include "platform/PlayerFiles.h"
 
 namespace {
 
@@ -55,12 +57,23 @@ struct Owners {
     game::SavegameOwners get() { return {&progress, &items, &map, &gifts, &deko, &userDeco}; }
 };
 
+// Every save changes the play time, as a game's saves do; an unchanged text is not written again.
+float PlayTime(std::int64_t iteration) {
+    return 93.5f + static_cast<float>(iteration % 2);
+}
+
 void BM_SavegameWriteRead(benchmark::State& state) {
     Owners owners;
     const auto path = Folder() / "savegame.txt";
+    std::int64_t iteration = 0;
     for (auto _ : state) {
-        const std::string text = game::savegame::Compose(owners.get(), 93.5f);
-        engine::files::WriteUtf16Text(path, text);
+        const std::string text = game::savegame::Compose(owners.get(), PlayTime(iteration++));
+        std::string error, backupWarning;
+        if (!engine::player_files::ReplaceKeepingBackup(
+                path, engine::text::Utf8ToUtf16Le(text, true), error, backupWarning)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
         const engine::ReadResult read = engine::files::ReadUtf16Text(path);
         const auto outcome = game::savegame::Read(read.data, owners.get());
         benchmark::DoNotOptimize(outcome.ok);
@@ -68,35 +81,49 @@ void BM_SavegameWriteRead(benchmark::State& state) {
 }
 BENCHMARK(BM_SavegameWriteRead);
 
-// The same bytes with the same durability, by plain POSIX calls: a temporary file in the same
-// folder, written, flushed to the disk, renamed over the file, the folder flushed; then read back.
+// A file replaced as durably as the game replaces its files: a temporary file in the same folder,
+// written, flushed to the disk, renamed over the file, the folder flushed.
+bool PlainReplace(const std::filesystem::path& path, const std::string& bytes) {
+    const auto temp = path.parent_path() / ("." + path.filename().string() + ".tmp");
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool written =
+        fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+        ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!written || ::rename(temp.c_str(), path.c_str()) != 0)
+        return false;
+    const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+std::string PlainRead(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The same file work with plain calls and no savegame text: the previous file read, the new bytes
+// and then the previous ones (the backup) replaced durably, the file read back.
 void BM_PlainFileWriteRead(benchmark::State& state) {
     Owners owners;
-    const std::string bytes =
-        engine::text::Utf8ToUtf16Le(game::savegame::Compose(owners.get(), 93.5f), true);
-    const auto path = Folder() / "plain.bin";
-    const auto temp = Folder() / ".plain.bin.tmp";
-    std::string back;
+    const std::string bytes[2] = {
+        engine::text::Utf8ToUtf16Le(game::savegame::Compose(owners.get(), PlayTime(0)), true),
+        engine::text::Utf8ToUtf16Le(game::savegame::Compose(owners.get(), PlayTime(1)), true)};
+    const auto path = Folder() / "plain.txt";
+    const auto backup = Folder() / "plain.txt.bak";
+    std::int64_t iteration = 0;
     for (auto _ : state) {
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        const bool written =
-            fd >= 0 &&
-            ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-            ::fsync(fd) == 0;
-        if (fd >= 0)
-            ::close(fd);
-        if (!written || ::rename(temp.c_str(), path.c_str()) != 0) {
+        const std::string previous = PlainRead(path);
+        if (!PlainReplace(path, bytes[iteration++ % 2]) ||
+            (!previous.empty() && !PlainReplace(backup, previous))) {
             state.SkipWithError("cannot write the plain file");
             break;
         }
-        const int dir = ::open(Folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-        std::ifstream in(path, std::ios::binary);
-        back.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        benchmark::DoNotOptimize(back.size());
+        benchmark::DoNotOptimize(PlainRead(path).size());
     }
 }
 BENCHMARK(BM_PlainFileWriteRead);
