@@ -7,11 +7,14 @@
 #include "framework/messaging/Message.h"
 #include "framework/messaging/Messages.h"
 #include "framework/scenes/ApplicationEntry.h"
+#include "framework/scenes/AssetBundleLibrary.h"
 #include "framework/scenes/Commandline.h"
+#include "framework/scenes/LoadedAssetBundles.h"
 #include "framework/scenes/SceneLibrary.h"
 #include "framework/scenes/TimeManager.h"
 #include "framework/ui/UIScreenManager.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/World.h"
 #include "platform/audio/AudioListener.h"
@@ -120,6 +123,10 @@ engine::Routine Loading::LoadWithAddons(std::string sceneName, engine::LoadScene
     // Each scene's add-ons follow it, so add-ons of add-ons load too; a scene that is an add-on
     // of several of them loads once.
     for (std::size_t i = 0; i < queue.size(); ++i) {
+        if (ApplicationUtility::assetBundleEnabled)
+            if (engine::Result<void> bundle = LoadedAssetBundles::LoadBundle(queue[i], true);
+                !bundle)
+                engine::Log::Error(bundle.error().message);
         std::shared_ptr<engine::SceneManager::AsyncLoad> load =
             scenes->LoadSceneAsync(queue[i], i == 0 ? mode : engine::LoadSceneMode::Additive);
         while (load && !load->isDone()) {
@@ -160,6 +167,11 @@ engine::Routine Loading::Switch(std::string sceneName, std::vector<std::string> 
         }
     if (!SceneLibrary::isLoaded())
         SceneLibrary::LoadAsync();
+    if (ApplicationUtility::assetBundleEnabled) {
+        if (!AssetBundleLibrary::isLoaded())
+            AssetBundleLibrary::LoadAsync();
+        LoadedAssetBundles::UnloadNonPersistent();
+    }
     co_await engine::NextFrame{};
 
     co_await LoadWithAddons(std::string(k_LoadingSceneName), engine::LoadSceneMode::Single, false);
