@@ -101,11 +101,19 @@ TEST_F(RoomItemsRun, AGiftsContentsLandInTheRoomAndTappedOnesReachThePanelAndThe
     std::map<std::string, int> gained;
     for (const auto& item : arrived)
         ++gained[item.value("id", "")];
+    // Items new to the inventory count exactly what arrived; one thrown but left lying in the
+    // room is not owned. (Owned ones may count more: each start adds the starting items' piece
+    // to their saved counts.)
     const std::map<std::string, int> after = Counts();
-    for (const auto& [id, count] : gained) {
-        EXPECT_LE(count, inRoom[id]) << id;
+    for (const auto& [id, count] : inRoom) {
         const auto was = before.find(id);
-        EXPECT_EQ(after.at(id), (was == before.end() ? 0 : was->second) + count) << id;
+        const auto now = after.find(id);
+        const int arrivals = gained.count(id) ? gained.at(id) : 0;
+        EXPECT_LE(arrivals, count) << id;
+        if (was == before.end())
+            EXPECT_EQ(now == after.end() ? 0 : now->second, arrivals) << id;
+        else
+            EXPECT_GE(now->second, was->second + arrivals) << id;
     }
     // The gift is handed over once.
     const Strings last = Fields(game_run::Lines(SaveFile())[1]);
