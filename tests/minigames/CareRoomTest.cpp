@@ -176,10 +176,14 @@ TEST_F(CareRoomTest, ASecondTapWhileThePuppyWakesChangesNothing) {
     EXPECT_FALSE(sleep.logoPos.IsOn());
     sleep.OnTap({kOnDog, 0});
     Frames(1);
-    sleep.OnWakeUp();
+    EXPECT_EQ(CurrentSet(), "sleep_out");
+    EXPECT_TRUE(host.switches.empty());
+    Frames(80);  // waking up reports at 1.2 s
+    EXPECT_EQ(host.switches, (std::vector<Minigames>{Minigames::MinigameStd}));
+    EXPECT_EQ(sleep.state, MinigameSleep::State::leave);
     sleep.OnWakeUp();
     sleep.OnSleepIn();
-    EXPECT_EQ(host.switches, (std::vector<Minigames>{Minigames::MinigameStd}));
+    EXPECT_EQ(host.switches.size(), 1u);
 }
 
 TEST_F(CareRoomTest, TheDogSelectionRemembersTheBreedAndLeavesOnce) {
