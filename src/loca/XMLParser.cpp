@@ -162,7 +162,7 @@ class XMLReader {
                 text_.Append(s + i, j - i);
                 i = j;
             } else if (!inElement_) {
-                std::size_t j = FindChar(s, i, n, '<');
+                std::size_t j = i == nextMarkupFrom_ ? nextMarkup_ : FindChar(s, i, n, '<');
                 text_.Append(s + i, j - i);
                 i = j;
                 if (i < n && quickTags_ && name_.empty()) {
@@ -305,11 +305,18 @@ class XMLReader {
         // The same steps the rules take: the name ends the element's opening (or closes the
         // current one), then each attribute is stored, then ">" or " />".
         name_.Append(name.data(), name.size());
-        bool ok =
-            name.front() == '/'
-                ? CloseElement(i)
-                : OpenElement(i, selfClosing ? std::optional(static_cast<std::uint32_t>(count))
-                                             : std::nullopt);
+        // An element whose text runs up to a closing tag has no children: like a self-closing
+        // one, it is complete with its attributes. The position found is kept for the scan.
+        bool complete = selfClosing;
+        if (!selfClosing && name.front() != '/') {
+            nextMarkupFrom_ = p + 1;
+            nextMarkup_ = FindChar(s, p + 1, n, '<');
+            complete = nextMarkup_ + 1 < n && s[nextMarkup_ + 1] == '/';
+        }
+        bool ok = name.front() == '/'
+                      ? CloseElement(i)
+                      : OpenElement(i, complete ? std::optional(static_cast<std::uint32_t>(count))
+                                                : std::nullopt);
         name_.Clear();
         text_.Clear();
         if (!ok)
@@ -634,6 +641,9 @@ class XMLReader {
     bool quickTags_;
     std::vector<Open> open_;                             // the root first, the current element last
     std::vector<std::unique_ptr<std::byte[]>> scratch_;  // by level, see Scratch
+    // The first "<" at or after nextMarkupFrom_, when CommonTag has looked for it.
+    std::size_t nextMarkupFrom_ = std::numeric_limits<std::size_t>::max();
+    std::size_t nextMarkup_ = 0;
     Collected text_;
     Collected name_;
     Collected attrName_;
