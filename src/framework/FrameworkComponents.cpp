@@ -19,7 +19,12 @@
 #include "framework/text/LocaTextAsset.h"
 #include "framework/ui/GameLanguageOption.h"
 #include "framework/ui/SoundVolumeOption.h"
+#include "framework/ui/UIEventCallMethod.h"
+#include "framework/ui/UIEventPlayAnimator.h"
 #include "framework/ui/UIEventPlaySequence.h"
+#include "framework/ui/UIEventPlaySound.h"
+#include "framework/ui/UIEventSetColor.h"
+#include "framework/ui/UIEventSetImage.h"
 #include "framework/ui/UIEventSetText.h"
 #include "framework/ui/UIEventSetTooltip.h"
 #include "framework/ui/UIOptionControl.h"
@@ -49,6 +54,11 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<UIEventSetText>();
     registry.Register<UIEventSetTooltip>();
     registry.Register<UIEventPlaySequence>();
+    registry.Register<UIEventPlaySound>();
+    registry.Register<UIEventPlayAnimator>();
+    registry.Register<UIEventSetColor>();
+    registry.Register<UIEventSetImage>();
+    registry.Register<UIEventCallMethod>();
     registry.Register<UIOptionControl>();
     registry.Register<SoundVolumeOption>();
     registry.Register<GameLanguageOption>();

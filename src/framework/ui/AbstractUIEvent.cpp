@@ -1,5 +1,6 @@
 #include "framework/ui/AbstractUIEvent.h"
 
+#include "framework/ui/UIScreen.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/Selectable.h"
@@ -23,7 +24,13 @@ bool AbstractUIEvent::Interactable(const engine::BaseEventData& e) const {
     const engine::SceneObject* selected = e.selectedObject();
     const engine::Selectable* selectable =
         selected ? selected->GetComponent<engine::Selectable>() : nullptr;
-    return selectable == nullptr || selectable->IsInteractable();
+    if (selectable != nullptr && !selectable->IsInteractable())
+        return false;
+    // A screen still fading in (or out) takes no input.
+    for (const engine::SceneObject* o = &object(); o != nullptr; o = o->parent())
+        if (const UIScreen* screen = o->GetComponent<UIScreen>())
+            return screen->interactable();
+    return true;
 }
 
 void AbstractUIEvent::Start() {

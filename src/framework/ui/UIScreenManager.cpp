@@ -180,6 +180,45 @@ void UIScreenManager::PlayChangeSound() {
     RumbleManager::PlayOneShot(m_SelectRumble.get(), {0, 0, 0});
 }
 
+void UIScreenManager::FadeColor(engine::Graphic* target, engine::Color fromColor,
+                                engine::Color toColor, float duration) {
+    if (target == nullptr)
+        return;
+    if (duration < 0)
+        duration = k_DefaultFadeDuration;
+    for (std::size_t i = m_FadeJobs.size(); i-- > 0;)
+        if (m_FadeJobs[i].target.get() == target) {
+            m_FadeJobs[i] = FadeJob{target->handle<engine::Graphic>(), target->color, toColor,
+                                    duration, duration};
+            return;
+        }
+    m_FadeJobs.push_back(
+        FadeJob{target->handle<engine::Graphic>(), fromColor, toColor, duration, duration});
+}
+
+void UIScreenManager::AdvanceFades(float unscaledDelta) {
+    for (std::size_t i = m_FadeJobs.size(); i-- > 0;) {
+        FadeJob& job = m_FadeJobs[i];
+        engine::Graphic* graphic = job.target.get();
+        if (graphic == nullptr || job.remainingDuration < 0) {
+            m_FadeJobs.erase(m_FadeJobs.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        const float t = job.duration > 0
+                            ? 1 - std::clamp(job.remainingDuration / job.duration, 0.0f, 1.0f)
+                            : 1.0f;
+        const auto mix = [t](float a, float b) { return a + (b - a) * t; };
+        graphic->color = {
+            mix(job.sourceColor.r, job.targetColor.r), mix(job.sourceColor.g, job.targetColor.g),
+            mix(job.sourceColor.b, job.targetColor.b), mix(job.sourceColor.a, job.targetColor.a)};
+        job.remainingDuration -= unscaledDelta;
+        if (job.remainingDuration <= 0) {
+            graphic->color = job.targetColor;
+            job.remainingDuration = -1;  // removed next frame
+        }
+    }
+}
+
 void UIScreenManager::StartSwitch(UIScreen* from, UIScreen* to, EnterScreenCallback enterScreenCB) {
     m_IsInTransition = true;
     m_From = from ? from->handle<UIScreen>() : engine::Handle<UIScreen>{};
@@ -292,6 +331,8 @@ void UIScreenManager::Update() {
 
     if (pad.menuCancel.click && m_ScreenStack.size() > 1)
         PopScreen();
+
+    AdvanceFades(dt);
 }
 
 }  // namespace framework

@@ -23,6 +23,7 @@
 #include "framework/ui/UITooltipBar.h"
 #include "platform/Component.h"
 #include "platform/DataAsset.h"
+#include "platform/ui/Graphic.h"
 
 namespace engine {
 class SceneObject;
@@ -71,6 +72,13 @@ class UIScreenManager : public engine::Component,
     // Focuses the first selectable in `control` or below it; null clears the focus.
     void FocusControl(engine::SceneObject* control);
 
+    // Blends a graphic's colour to `toColor` over `duration` seconds of real time (negative:
+    // 0.2 s). A fade already running for the graphic is retargeted from its current colour.
+    static constexpr float k_DefaultFadeDuration = 0.2f;
+    void FadeColor(engine::Graphic* target, engine::Color fromColor, engine::Color toColor,
+                   float duration);
+    int fadeJobCount() const { return static_cast<int>(m_FadeJobs.size()); }
+
     void SetTooltip(std::string_view text);
     void SetKeyhelp(int mask);
     void SetTooltipVisible(bool visible);
@@ -95,6 +103,15 @@ class UIScreenManager : public engine::Component,
     void Update() override;
 
   private:
+    struct FadeJob {
+        engine::Handle<engine::Graphic> target;
+        engine::Color sourceColor;
+        engine::Color targetColor;
+        float remainingDuration = 0;
+        float duration = 0;
+    };
+    void AdvanceFades(float unscaledDelta);
+
     // The steps of a switch, one frame each (see Advance).
     enum class Phase { Idle, FadeOut, Enter, FadeIn, Entered };
 
@@ -105,6 +122,7 @@ class UIScreenManager : public engine::Component,
     void Focus(engine::SceneObject* element);
     engine::SceneObject* FocusedObject() const;
 
+    std::vector<FadeJob> m_FadeJobs;
     std::vector<engine::Handle<UIScreen>> m_ScreenStack;
     std::vector<engine::Handle<UIScreen>> m_Screens;
     engine::Handle<UIScreen> m_ActiveScreen;
