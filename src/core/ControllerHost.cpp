@@ -6,6 +6,7 @@
 #include "core/MainMenuController.h"
 #include "core/Map.h"
 #include "core/MinigameSwitcher.h"
+#include "core/PictureFrame.h"
 #include "core/Progress.h"
 #include "core/XPType.h"
 #include "crosspromo/CrossPromo.h"
@@ -99,6 +100,19 @@ void ControllerHost::StartCrossPromotion() {
 engine::Transform* ControllerHost::SelectionContainer(engine::SceneObject& selection) {
     auto* menu = selection.GetComponent<MainMenuController>();
     return menu ? menu->SelectionContainer() : nullptr;
+}
+
+void ControllerHost::OnNewPhoto() {
+    // The frames hang in the living room and the bedroom; they load the photo there.
+    engine_.Service<PictureFrame>().OnNewScreenshot();
+}
+
+void ControllerHost::ShowScreenshotCanvas(bool show) {
+    const Game* game = Game::instance();
+    if (!game || game->screenshotCanvas.empty())
+        return;
+    if (engine::SceneObject* canvas = engine_.world().FindIncludingInactive(game->screenshotCanvas))
+        canvas->SetActive(show);
 }
 
 }  // namespace game

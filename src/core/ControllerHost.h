@@ -32,6 +32,8 @@ class ControllerHost final : public engine::EngineService, public MinigameHost {
     std::string GetText(std::string_view id) const override;
     void StartCrossPromotion() override;
     engine::Transform* SelectionContainer(engine::SceneObject& selection) override;
+    void OnNewPhoto() override;
+    void ShowScreenshotCanvas(bool show) override;
 
   private:
     engine::Engine& engine_;

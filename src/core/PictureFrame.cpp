@@ -28,13 +28,16 @@ void PictureFrame::SetPictureframeToScreenshot() {
     engine::SceneObject* frame = engine_.world().Find("PictureScreenshot");
     const std::filesystem::path photo =
         engine_.Service<SavegameService>().PathOf(Defines::ScreenshotFileName);
-    if (frame && engine::files::Exists(photo)) {
+    const bool havePhoto = engine::files::Exists(photo);
+    if (frame && havePhoto) {
         auto* renderer = frame->GetComponent<engine::Renderer>();
         engine::TexturePtr picture = engine::ReadTextureFile(photo);
         if (renderer && picture)
             renderer->material().mainTexture = std::move(picture);
     }
-    screenshotOutdated = false;
+    // Asked before the room's scene is there (the first frame of a switch): the frame of the
+    // scene still to come loads the photo when that scene is ready.
+    screenshotOutdated = havePhoto && !frame;
     clearOverlay = true;
 }
 

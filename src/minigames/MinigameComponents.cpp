@@ -2,6 +2,7 @@
 
 #include "minigames/disco/DiscoComponents.h"
 #include "minigames/dogselection/DogSelectionComponents.h"
+#include "minigames/dress/DressComponents.h"
 #include "minigames/garden/GardenComponents.h"
 #include "minigames/sleep/SleepComponents.h"
 #include "minigames/std/StdComponents.h"
@@ -21,6 +22,7 @@ void RegisterMinigameComponents(engine::ComponentRegistry& registry) {
     RegisterTrampolinComponents(registry);
     RegisterDiscoComponents(registry);
     RegisterGardenComponents(registry);
+    RegisterDressComponents(registry);
 }
 
 }  // namespace game

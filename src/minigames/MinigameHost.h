@@ -53,6 +53,10 @@ class MinigameHost {
     virtual void StartCrossPromotion() = 0;
     // Where the menu controller on `selection` keeps its list of dogs; null without one.
     virtual engine::Transform* SelectionContainer(engine::SceneObject& selection) = 0;
+    // A new photo was written beside the savegame: the rooms' picture frames show it.
+    virtual void OnNewPhoto() {}
+    // Shows or hides the object whose contents appear in a photo along with the room.
+    virtual void ShowScreenshotCanvas(bool /*show*/) {}
 };
 
 }  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+void RegisterDressComponents(engine::ComponentRegistry& registry);
+
+}  // namespace game
