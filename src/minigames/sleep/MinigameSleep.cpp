@@ -1,5 +1,7 @@
 #include "minigames/sleep/MinigameSleep.h"
 
+#include <algorithm>
+
 #include "dog/Dog.h"
 #include "gui/FocusManager.h"
 #include "gui/GuiScaling.h"
@@ -27,8 +29,17 @@ void MinigameSleep::Awake() {
         w = static_cast<float>(picture->width());
         h = static_cast<float>(picture->height());
     }
-    logoPos = UIpos({offsetLogo_x, offsetLogo_y, w, h}, {offsetLogo_x, offsetLogo_y - h, w, h},
-                    kLogoSlideSpeed, false);
+    // A window narrower than the authored place (one held upright) gets the logo shrunk to
+    // nine tenths of its width and centred, so that no letter is cut off.
+    float x = offsetLogo_x;
+    const float windowWidth = GuiScaling::scaledWindowWidth();
+    if (w > 0 && x + w > windowWidth) {
+        const float fitted = std::min(w, windowWidth * 0.9f);
+        h *= fitted / w;
+        w = fitted;
+        x = (windowWidth - w) * 0.5f;
+    }
+    logoPos = UIpos({x, offsetLogo_y, w, h}, {x, offsetLogo_y - h, w, h}, kLogoSlideSpeed, false);
     logoPos.SetOnOff(true);
 }
 
