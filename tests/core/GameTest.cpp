@@ -208,8 +208,11 @@ TEST_F(GameFixture, SwitchToAnotherSceneSavesOnceWhenTheOverlayIsOpaque) {
         EXPECT_FALSE(switcher().IsMinigameReady(Minigames::MinigameWash));
     }
     EXPECT_EQ(t->engine().scenes().activeSceneIndex(), 0);
-    t->Frames(1);  // saved in this frame's update, loaded at its end
+    t->Frames(1);  // saved in this frame's update; the scene file is read meanwhile
     EXPECT_EQ(trace.Count("save"), saves + 1);
+    EXPECT_EQ(t->engine().scenes().activeSceneIndex(), 0) << "the black screen stays a frame";
+    EXPECT_FALSE(switcher().activeMinigameObject()->activeSelf());
+    t->Frames(1);  // and built at the end of the next
     EXPECT_EQ(t->engine().scenes().activeSceneIndex(), 1);
     EXPECT_TRUE(switcher().activeMinigameObject()->activeSelf());
     t->Frames(60);
