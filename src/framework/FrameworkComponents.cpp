@@ -19,6 +19,8 @@
 #include "framework/text/LocaTextAsset.h"
 #include "framework/ui/GameLanguageOption.h"
 #include "framework/ui/SoundVolumeOption.h"
+#include "framework/ui/TransitionEffect.h"
+#include "framework/ui/TransitionEffectManager.h"
 #include "framework/ui/UIEventCallMethod.h"
 #include "framework/ui/UIEventPlayAnimator.h"
 #include "framework/ui/UIEventPlaySequence.h"
@@ -63,6 +65,8 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<SoundVolumeOption>();
     registry.Register<GameLanguageOption>();
     registry.Register<UIScreen>();
+    registry.Register<TransitionEffect>();
+    registry.Register<TransitionEffectManager>();
     registry.Register<UIScreenManager>();
     registry.Register<UITooltipBar>();
     registry.Register<Loading>();

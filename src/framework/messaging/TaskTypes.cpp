@@ -12,6 +12,7 @@
 #include "framework/messaging/ShakeAndRumbleTasks.h"
 #include "framework/messaging/SoundTasks.h"
 #include "framework/messaging/ToggleObjectTask.h"
+#include "framework/messaging/TransitionTasks.h"
 #include "framework/messaging/WaitTasks.h"
 #include "framework/messaging/WeightedRandomTask.h"
 #include "platform/ComponentRegistry.h"
@@ -45,6 +46,8 @@ void RegisterTaskComponents(engine::ComponentRegistry& registry) {
     registry.Register<ShowUIScreenTask>();
     registry.Register<PopUIScreenTask>();
     registry.Register<LoadSceneTask>();
+    registry.Register<PlayTransitionTask>();
+    registry.Register<StopTransitionTask>();
 }
 
 }  // namespace framework
