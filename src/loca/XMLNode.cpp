@@ -20,8 +20,12 @@ XMLNode::XMLNode(XMLNode&& other) noexcept
     : storage_(std::move(other.storage_)),
       entries_(std::exchange(other.entries_, nullptr)),
       size_(std::exchange(other.size_, 0)),
-      capacity_(std::exchange(other.capacity_, 0)),
-      index_(std::move(other.index_)) {}
+      capacity_(other.capacity_),
+      hasLists_(other.hasLists_),
+      index_(std::move(other.index_)) {
+    other.capacity_ = 0;
+    other.hasLists_ = 0;
+}
 
 XMLNode& XMLNode::operator=(const XMLNode& other) {
     if (this != &other)
@@ -35,7 +39,10 @@ XMLNode& XMLNode::operator=(XMLNode&& other) noexcept {
         storage_ = std::move(other.storage_);
         entries_ = std::exchange(other.entries_, nullptr);
         size_ = std::exchange(other.size_, 0);
-        capacity_ = std::exchange(other.capacity_, 0);
+        capacity_ = other.capacity_;
+        hasLists_ = other.hasLists_;
+        other.capacity_ = 0;
+        other.hasLists_ = 0;
         index_ = std::move(other.index_);
     }
     return *this;
@@ -46,11 +53,13 @@ XMLNode::~XMLNode() {
 }
 
 void XMLNode::Clear() {
-    for (std::uint32_t i = 0; i < size_; ++i)
-        entries_[i].~Entry();
+    if (hasLists_)
+        for (std::uint32_t i = 0; i < size_; ++i)
+            entries_[i].~Entry();
     entries_ = nullptr;
     size_ = 0;
     capacity_ = 0;
+    hasLists_ = 0;
     index_.reset();
 }
 
@@ -83,7 +92,8 @@ void XMLNode::RebuildIndex() {
 
 XMLValue& XMLNode::AppendGrowing(std::string_view key, XMLValue&& value) {
     if (size_ == capacity_)
-        Reserve(capacity_ < 4 ? 4 : capacity_ * 2);
+        Reserve(capacity_ < 4 ? 4 : static_cast<std::uint32_t>(capacity_) * 2);
+    hasLists_ |= std::holds_alternative<XMLNodeList>(value);
     Entry* entry = new (&entries_[size_]) Entry{key, std::move(value)};
     ++size_;
     if (index_)
@@ -110,6 +120,7 @@ const XMLValue* XMLNode::Find(std::string_view key) const {
 
 XMLValue& XMLNode::Store(std::string_view key, XMLValue&& value) {
     if (XMLValue* existing = FindMutable(key)) {
+        hasLists_ |= std::holds_alternative<XMLNodeList>(value);
         *existing = std::move(value);
         return *existing;
     }

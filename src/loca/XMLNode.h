@@ -94,6 +94,7 @@ class XMLNode {
     XMLValue& Append(std::string_view key, XMLValue&& value) {
         if (size_ == capacity_ || size_ >= kIndexThreshold || index_)
             return AppendGrowing(key, std::move(value));
+        hasLists_ |= std::holds_alternative<XMLNodeList>(value);
         Entry* entry = new (&entries_[size_]) Entry{key, std::move(value)};
         ++size_;
         return entry->value;
@@ -113,7 +114,10 @@ class XMLNode {
     XMLStorage::Ref storage_;
     Entry* entries_ = nullptr;  // in storage_'s arena
     std::uint32_t size_ = 0;
-    std::uint32_t capacity_ = 0;
+    std::uint32_t capacity_ : 31 = 0;
+    // Whether a list was ever stored here. Texts and flags need no destruction, so a node
+    // without lists (most of a document's nodes) is torn down without reading its table.
+    std::uint32_t hasLists_ : 1 = 0;
     std::unique_ptr<std::unordered_map<std::string_view, std::uint32_t>> index_;
 };
 
