@@ -21,6 +21,7 @@
 #include "framework/ui/SoundVolumeOption.h"
 #include "framework/ui/TransitionEffect.h"
 #include "framework/ui/TransitionEffectManager.h"
+#include "framework/ui/UIButton.h"
 #include "framework/ui/UIEventCallMethod.h"
 #include "framework/ui/UIEventPlayAnimator.h"
 #include "framework/ui/UIEventPlaySequence.h"
@@ -30,6 +31,7 @@
 #include "framework/ui/UIEventSetText.h"
 #include "framework/ui/UIEventSetTooltip.h"
 #include "framework/ui/UIOptionControl.h"
+#include "framework/ui/UIRotate.h"
 #include "framework/ui/UIScreen.h"
 #include "framework/ui/UIScreenManager.h"
 #include "framework/ui/UITooltipBar.h"
@@ -65,6 +67,8 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<SoundVolumeOption>();
     registry.Register<GameLanguageOption>();
     registry.Register<UIScreen>();
+    registry.Register<UIButton>();
+    registry.Register<UIRotate>();
     registry.Register<TransitionEffect>();
     registry.Register<TransitionEffectManager>();
     registry.Register<UIScreenManager>();
