@@ -6,22 +6,11 @@
 #include "core/MinigameSwitcher.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
-#include "platform/ui/Button.h"
 
 namespace game {
 
 void LiteMap::Start() {
     object().SetActive(false);
-}
-
-void MapRoomButton::Awake() {
-    if (auto* button = object().GetComponent<engine::Button>())
-        listener_ = button->onClick.AddListener([this] { OnRoomChosen(); });
-}
-
-void MapRoomButton::OnDestroy() {
-    if (auto* button = object().GetComponent<engine::Button>())
-        button->onClick.RemoveListener(listener_);
 }
 
 void MapRoomButton::OnRoomChosen() {

@@ -13,7 +13,8 @@ class LiteMap : public engine::Component {
     void Start() override;
 };
 
-// A room button on the map: hides the map and switches to its room when clicked.
+// A room button on the map: hides the map and switches to its room when chosen. The button's
+// click list in the data calls OnRoomChosen.
 class MapRoomButton : public engine::Component {
     ENGINE_COMPONENT(MapRoomButton)
   public:
@@ -23,16 +24,12 @@ class MapRoomButton : public engine::Component {
     void Fields(V& v) {
         v("miniGame", miniGame);
     }
+    template <class M>
+    static void Methods(M& m) {
+        m("OnRoomChosen", &MapRoomButton::OnRoomChosen);
+    }
 
-    // What a click does.
     void OnRoomChosen();
-
-  protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-  private:
-    int listener_ = 0;
 };
 
 }  // namespace game

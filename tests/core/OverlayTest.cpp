@@ -10,6 +10,7 @@
 #include "gui/GuiScaling.h"
 #include "platform/gui/GuiSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiComponents.h"
 
 using core_test::GameFixture;
 using core_test::MinigameCounts;
@@ -192,13 +193,22 @@ TEST_F(Screen, HudDrawsTheProgressExceptInTheBedroom) {
 }
 
 TEST_F(Screen, RoomButtonHidesTheMapAndSwitches) {
-    auto& object = t->world().CreateObject("room button");
-    auto& button = object.AddComponent<engine::Button>();
-    auto& room = object.AddComponent<game::MapRoomButton>();
-    room.miniGame = game::Minigames::MinigameSleep;
+    engine::RegisterUiComponents(t->engine().components());
+    engine::ScopedLogCapture log;
+    engine::SceneObject* object = t->engine().loader().InstantiateText(
+        R"({"name": "room", "components": [
+            {"type": "Button", "onClick": [
+                {"target": "room", "component": "MapRoomButton", "method": "OnRoomChosen"}]},
+            {"type": "MapRoomButton", "miniGame": "MinigameSleep"}]})",
+        "room_button.json");
+    ASSERT_NE(object, nullptr);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
+    auto* button = object->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
     game::Map::instance()->Show(true);
     t->Frames(20);
-    button.onClick.Invoke();
+    engine::BaseEventData submit;
+    button->OnSubmit(submit);
     EXPECT_FALSE(map->show);
     EXPECT_EQ(switcher().minigameID(), game::Minigames::MinigameSleep);
 }
