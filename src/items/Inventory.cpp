@@ -349,6 +349,10 @@ void Inventory::Highlight(int slot) {
 void Inventory::Show(bool _show, Mode _mode) {
     if (_mode == modeNext && inventoryPos.IsOn() == _show)
         return;
+    // The list a drag came from goes away with its mode (the back key leaving decoration mode
+    // while a decoration is held): the item is handed back.
+    if (_mode != modeNext && dragActive)
+        ReleaseItem();
     modeNext = _mode;
     const InventoryListener* listener = ActiveInventoryListener();
     const ItemTab defaultTab = listener ? listener->DefaultItemTab() : activeTab;

@@ -273,7 +273,15 @@ TEST_F(Panel, DecorationModeSwapsTheListWhileHiddenAndHandsDropsToTheRoom) {
     EXPECT_EQ(minigame->heard, (std::vector<std::string>{"deco 1", "drag rug_red", "drag rug_std",
                                                          "cancel rug_std"}));
 
+    // Leaving decoration mode (the back key) while a decoration is held hands it back.
+    const engine::Vec2 room = WindowPoint(SlotCenter(0) - engine::Vec2{0, 250});
+    Down(WindowPoint(SlotCenter(0)));
+    MoveTo(room);
     inventory->Show(true, Inventory::Mode::standard);
+    EXPECT_EQ(minigame->heard.back(), "cancel rug_std");
+    EXPECT_TRUE(FocusManager::IsFocusEmpty());
+    Up(room);
+    EXPECT_EQ(placer.placed.size(), 1u);
     t->Frames(80);
     EXPECT_EQ(inventory->mode, Inventory::Mode::standard);
     EXPECT_TRUE(inventory->IsAtPosition());
