@@ -592,7 +592,7 @@ void Inventory::OnItemCollected(std::string_view _id, engine::Vec2 _posStart) {
     flight.data = item;
     flight.start = _posStart / fit_;
     const engine::Vec2 target = FlyTargetOf(*item);
-    const float distance = std::hypot(target.x - _posStart.x, target.y - _posStart.y);
+    const float distance = std::hypot(target.x - flight.start.x, target.y - flight.start.y);
     const float seconds = screenDiagonal > 0 ? distance / screenDiagonal * collectTimeMax : 0.0f;
     // A flight of no length arrives with the next frame.
     flight.speed = seconds > 0 ? 1 / seconds : 1e6f;
