@@ -30,11 +30,13 @@
 #include "framework/ui/UIEventSetImage.h"
 #include "framework/ui/UIEventSetText.h"
 #include "framework/ui/UIEventSetTooltip.h"
+#include "framework/ui/UIHorizontalScrollRect.h"
 #include "framework/ui/UIOptionControl.h"
 #include "framework/ui/UIRotate.h"
 #include "framework/ui/UIScreen.h"
 #include "framework/ui/UIScreenManager.h"
 #include "framework/ui/UITooltipBar.h"
+#include "framework/ui/UIVerticalScrollRect.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/DataAssets.h"
 
@@ -69,6 +71,8 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<UIScreen>();
     registry.Register<UIButton>();
     registry.Register<UIRotate>();
+    registry.Register<UIHorizontalScrollRect>();
+    registry.Register<UIVerticalScrollRect>();
     registry.Register<TransitionEffect>();
     registry.Register<TransitionEffectManager>();
     registry.Register<UIScreenManager>();

@@ -1,0 +1,43 @@
+#pragma once
+
+// The base of the scroll views that follow the focus: each frame, when the focused element lies
+// in the scroll view's content but partly outside its viewport, the view scrolls towards it (at
+// least 32 canvas units' worth of speed, 4 x per second), so gamepad navigation never selects
+// something out of sight.
+
+#include <optional>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Reflection.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace framework {
+
+class UIScrollFollower : public engine::Component {
+  public:
+    static constexpr float k_MinimumDistance = 32;
+    static constexpr float k_SpeedFactor = 4;
+    static constexpr int k_MaxClimb = 10;
+
+    // Without one, the scroll view on the own object.
+    engine::ComponentRef<engine::ScrollRect> m_ScrollRect;
+
+    template <class V>
+    void Fields(V& v) {
+        v("m_ScrollRect", m_ScrollRect);
+    }
+
+  protected:
+    engine::ScrollRect* Scroll() const;
+    // The focused element's child of the content and the viewport, in canvas space; none when
+    // the focus is not inside this scroll view.
+    struct Placement {
+        engine::Rect element;
+        engine::Rect viewport;
+    };
+    std::optional<Placement> FocusedPlacement() const;
+    float FrameTime() const;
+};
+
+}  // namespace framework
