@@ -105,7 +105,7 @@ class XMLReader {
         XMLParseResult result;
         result.root = XMLNode(storage_, 4);
         result.root.Append("_text", XMLValue(std::string_view()));
-        open_.push_back(Open{&result.root, {}});
+        open_.push_back(Open{&result.root});
         if (!Scan()) {
             XMLParseResult failure;
             failure.root = XMLNode(storage_, 1);
@@ -132,8 +132,7 @@ class XMLReader {
     // long as it is one run; a second run starts a joined copy, finished when the element closes.
     struct Open {
         XMLNode* node;
-        std::string joined;
-        bool joining = false;
+        bool joining = false;  // its text is being joined in joined_ of its level
         // The entry of the node that holds its latest child's list.
         std::uint32_t lastChildEntry = std::numeric_limits<std::uint32_t>::max();
     };
@@ -487,24 +486,33 @@ class XMLReader {
         Open& open = open_.back();
         std::string_view& own = std::get<std::string_view>(open.node->entries_[0].value);
         if (open.joining) {
-            open.joined.append(text_.view());
+            Joined(open_.size() - 1).append(text_.view());
         } else if (own.empty()) {
             own = Kept(text_);
         } else {
-            open.joined.reserve(own.size() + text_.view().size());
-            open.joined.assign(own);
-            open.joined.append(text_.view());
+            std::string& joined = Joined(open_.size() - 1);
+            joined.assign(own);
+            joined.append(text_.view());
             open.joining = true;
         }
     }
 
     // Moves a joined text into the storage once its element is complete.
-    void FinishText(Open& open) {
+    void FinishText(Open& open, std::size_t level) {
         if (!open.joining)
             return;
-        std::get<std::string_view>(open.node->entries_[0].value) = storage_->Keep(open.joined);
-        open.joined.clear();
+        std::string& joined = Joined(level);
+        std::get<std::string_view>(open.node->entries_[0].value) = storage_->Keep(joined);
+        joined.clear();
         open.joining = false;
+    }
+
+    // The buffer in which the text of the element open at `level` is joined; kept from element
+    // to element so that joining allocates only while the buffers grow.
+    std::string& Joined(std::size_t level) {
+        if (joined_.size() <= level)
+            joined_.resize(level + 1);
+        return joined_[level];
     }
 
     // Opens a child of the current element named by the collected name. A child that is known
@@ -548,16 +556,16 @@ class XMLReader {
                                   : XMLNode(storage_, Scratch(open_.size()), kScratchEntries));
         child.Append("_text", XMLValue(std::string_view()));
         child.Append("_name", XMLValue(keptName));
-        open_.push_back(Open{&child, {}});
+        open_.push_back(Open{&child});
         return true;
     }
 
     // Ends the current element: its joined text and its table go into the storage.
     void CloseCurrent() {
         Open& open = open_.back();
-        FinishText(open);
-        XMLNode& node = *open.node;
         const std::size_t level = open_.size() - 1;
+        FinishText(open, level);
+        XMLNode& node = *open.node;
         if (level < scratch_.size() && node.entries_ == Scratch(level)) {
             auto* table = static_cast<XMLNode::Entry*>(
                 storage_->Allocate(sizeof(XMLNode::Entry) * node.size_, alignof(XMLNode::Entry)));
@@ -641,6 +649,7 @@ class XMLReader {
     bool quickTags_;
     std::vector<Open> open_;                             // the root first, the current element last
     std::vector<std::unique_ptr<std::byte[]>> scratch_;  // by level, see Scratch
+    std::vector<std::string> joined_;                    // by level, see Joined
     // The first "<" at or after nextMarkupFrom_, when CommonTag has looked for it.
     std::size_t nextMarkupFrom_ = std::numeric_limits<std::size_t>::max();
     std::size_t nextMarkup_ = 0;
