@@ -117,9 +117,10 @@ TEST(ScreenshotTakerTest, ThePhotoSizeFollowsTheScreenWidth) {
 
 TEST(ScreenshotTakerTest, AFailedWriteKeepsThePreviousPhoto) {
     testing_support::TempDir dir;
-    // A name the folder takes, but whose temporary sibling would be too long a name: the
-    // replacement fails (also for a user who may write anywhere).
-    const std::filesystem::path file = dir.path() / (std::string(240, 'p') + ".png");
+    // A name of 254 bytes the folder takes, but its temporary sibling (the name with a dot
+    // before and a counter after) passes the 255-byte limit: the replacement fails, also for a
+    // user who may write anywhere.
+    const std::filesystem::path file = dir.path() / (std::string(250, 'p') + ".png");
     std::ofstream(file, std::ios::binary) << "the previous photo";
     const std::string before = Bytes(file);
     ASSERT_EQ(before, "the previous photo");
