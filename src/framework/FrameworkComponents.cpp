@@ -22,6 +22,7 @@
 #include "framework/ui/TransitionEffect.h"
 #include "framework/ui/TransitionEffectManager.h"
 #include "framework/ui/UIButton.h"
+#include "framework/ui/UIButtonShortcut.h"
 #include "framework/ui/UIEventCallMethod.h"
 #include "framework/ui/UIEventPlayAnimator.h"
 #include "framework/ui/UIEventPlaySequence.h"
@@ -70,6 +71,8 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<GameLanguageOption>();
     registry.Register<UIScreen>();
     registry.Register<UIButton>();
+    registry.Register<UIButtonShortcut>();
+    registry.Register<UIButtonShortcutManager>();
     registry.Register<UIRotate>();
     registry.Register<UIHorizontalScrollRect>();
     registry.Register<UIVerticalScrollRect>();
