@@ -436,6 +436,8 @@ void Inventory::OnDrag(const engine::DragGesture& drag) {
         // The list was reloaded without the item: the drag ends as a cancel.
         Log::Error("OnDragEnd: item " + std::to_string(dragItemIndex) + " out of range!");
         EndDrag();
+        if (item)
+            engine::Trace::Event("itemcancel", {{"id", std::string_view(item->id)}});
         if (listener && item)
             listener->OnItemCancel(*item);
         PlayClip(soundDrop);
