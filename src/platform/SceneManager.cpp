@@ -6,6 +6,7 @@
 #include "platform/JsonFields.h"
 #include "platform/Log.h"
 #include "platform/ObjectLoader.h"
+#include "platform/Trace.h"
 #include "platform/World.h"
 
 namespace engine {
@@ -95,7 +96,7 @@ std::string SceneManager::FileOf(int index) const {
 }
 
 bool SceneManager::Activate(
-    int index, LoadSceneMode mode,
+    int index, LoadSceneMode mode, bool readOffTheFrame,
     const std::function<std::optional<std::vector<SceneObject*>>()>& build) {
     if (mode == LoadSceneMode::Single) {
         // Everything not kept goes, with its hooks, before the new scene arrives.
@@ -119,6 +120,9 @@ bool SceneManager::Activate(
         loaded_.push_back(index);
     if (mode == LoadSceneMode::Single)
         active_ = index;
+    Trace::Event("scene", {{"name", SceneName(index)},
+                           {"mode", mode == LoadSceneMode::Single ? "single" : "additive"},
+                           {"async", readOffTheFrame}});
     Notify(index, mode);
     return true;
 }
@@ -129,7 +133,7 @@ bool SceneManager::LoadSceneNow(int index, LoadSceneMode mode) {
         return false;
     }
     const std::string file = FileOf(index);
-    return Activate(index, mode, [&] { return loader_.LoadScene(file); });
+    return Activate(index, mode, false, [&] { return loader_.LoadScene(file); });
 }
 
 std::shared_ptr<SceneManager::AsyncLoad> SceneManager::LoadSceneAsync(int index,
@@ -195,7 +199,7 @@ void SceneManager::ProcessAsync() {
             Log::Error(load->file_ + ": /: " + load->error_);
             load->failed_ = true;
         } else {
-            load->failed_ = !Activate(load->index_, load->mode_, [&] {
+            load->failed_ = !Activate(load->index_, load->mode_, true, [&] {
                 return std::optional<std::vector<SceneObject*>>(loader_.BuildScene(*load->parsed_));
             });
             load->parsed_.reset();

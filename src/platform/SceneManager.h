@@ -105,7 +105,7 @@ class SceneManager {
     };
     void Notify(int index, LoadSceneMode mode);
     // Clears the way for a scene (a single load removes what is not kept) and builds it.
-    bool Activate(int index, LoadSceneMode mode,
+    bool Activate(int index, LoadSceneMode mode, bool readOffTheFrame,
                   const std::function<std::optional<std::vector<SceneObject*>>()>& build);
     void ProcessAsync();
     std::string FileOf(int index) const;
