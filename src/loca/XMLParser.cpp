@@ -460,15 +460,18 @@ class XMLReader {
     }
 
     // "@" + `name` in the storage. The same few attribute names come back on element after
-    // element, so the last few keys are remembered and shared.
+    // element, so keys are remembered, in a small table by their length and characters, and
+    // shared.
     std::string_view AttributeKey(std::string_view name) {
-        for (std::string_view key : recentKeys_)
-            if (key.size() == name.size() + 1 && key.substr(1) == name)
-                return key;
-        std::string_view key = storage_->Keep('@', name);
-        recentKeys_[nextRecentKey_] = key;
-        nextRecentKey_ = (nextRecentKey_ + 1) % std::size(recentKeys_);
-        return key;
+        std::size_t slot = name.size();
+        if (!name.empty())
+            slot = slot * 31 + static_cast<unsigned char>(name.front()) * 7 +
+                   static_cast<unsigned char>(name.back());
+        std::string_view& known = knownKeys_[slot % std::size(knownKeys_)];
+        if (known.size() == name.size() + 1 && known.substr(1) == name)
+            return known;
+        known = storage_->Keep('@', name);
+        return known;
     }
 
     void EndTag() {
@@ -666,8 +669,7 @@ class XMLReader {
     bool collectingAttrValue_ = false;
     bool quoted_ = false;
     std::string error_;
-    std::string_view recentKeys_[8];
-    std::size_t nextRecentKey_ = 0;
+    std::string_view knownKeys_[64];
 };
 
 XMLParseResult XMLParser::TryParse(std::string_view content) {
