@@ -252,7 +252,9 @@ void MinigameGarden::Step(float deltaTime) {
         a = std::fmod(a, 360.0f);
         if (a < 0)
             a += 360;
-        const float b = 90 - std::atan2(moveVector.y, moveVector.x) * kDegrees;
+        // The puppy's model looks along its own -z (it faces the viewer at yaw 0): the heading
+        // that points it along the move is half a turn from the one of a +z model.
+        const float b = 270 - std::atan2(moveVector.y, moveVector.x) * kDegrees;
         dogDirection = b;
         if (std::abs(a - b) > 180)
             a += a > 0 ? -360 : 360;
