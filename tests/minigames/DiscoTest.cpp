@@ -205,6 +205,15 @@ TEST_F(DiscoTest, AnItemWithAnUnknownSongOrAnotherItemStartsNoDance) {
     EXPECT_EQ(disco->state, State::idle);
 }
 
+TEST_F(DiscoTest, ASongWhoseTimingWasRefusedStartsNoDanceAndKeepsTheItem) {
+    Advance(kDt);
+    disco->songs.front().beatTime = 0;  // what a refused song reads as
+    disco->OnItemDrop(song, kOffDog);
+    EXPECT_EQ(disco->state, State::idle);
+    EXPECT_TRUE(panel.shown);
+    EXPECT_FALSE(disco->actSong);
+}
+
 TEST_F(DiscoTest, SongsWhoseWavesCannotBeTimedAreRefusedNamingTheSong) {
     struct Case {
         const char* song;

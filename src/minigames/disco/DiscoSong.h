@@ -28,6 +28,13 @@ struct DiscoSong {
     float precessionGood = 0;
     float precessionPerfect = 0;
 
+    // Waves can be timed: a positive beat, a move time longer than the hit window, a type per
+    // lane.
+    bool IsTimed() const {
+        return beatTime > 0 && symbolMoveTime > 0 && symbolMoveTime > precessionNormal &&
+               symbols.size() == kLanes;
+    }
+
     template <class V>
     void Fields(V& v) {
         v("id", id);

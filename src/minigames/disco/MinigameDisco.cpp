@@ -105,6 +105,13 @@ void MinigameDisco::OnItemDrop(const InteractionItem& _item, engine::Vec2 /*_pos
             items->UseInventoryItem(_item);
         return;
     }
+    if (!song->IsTimed()) {
+        // Refused when the disco was read; the player keeps the item.
+        engine::Log::Warning("The disco's song '" + song->id +
+                             "' cannot be danced: its timing was refused");
+        PlayOnce(GetComponent<engine::AudioSource>(), wrongItemSound);
+        return;
+    }
     actSong = *song;
     InventoryPanel::Current().Show(false);
     state = State::waitingForInventoryFadeout;
