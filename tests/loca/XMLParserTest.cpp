@@ -212,3 +212,23 @@ TEST(XMLNode, ValuesOutliveTheirDocument) {
     EXPECT_EQ(ValueOf(kept, "extra>0>_text"), "made by hand");
     EXPECT_TRUE(kept.GetNode("extra>0") != nullptr && *kept.GetNode("extra>0") == list[0]);
 }
+
+TEST(XMLNodeList, AListTakenFromItsDocumentCanBeEmptiedAndGrown) {
+    // A document's lists live in its storage; one moved out of the document keeps working after
+    // the document is gone, also once its last node (which kept the storage alive) is popped.
+    XMLNodeList kept;
+    {
+        XMLNode doc = ParseOk("<r><e>1</e><e>2</e><e>3</e></r>");
+        kept = std::move(doc.List("r")[0].List("e"));
+    }
+    ASSERT_EQ(kept.size(), 3u);
+    XMLNode extra;
+    extra.Set("_text", "4");
+    kept.Push(extra);  // past the slots the document gave it
+    EXPECT_EQ(kept.back().text(), "4");
+    while (kept.Pop()) {
+    }
+    EXPECT_TRUE(kept.empty());
+    kept.Push(extra);
+    EXPECT_EQ(kept[0].text(), "4");
+}
