@@ -9,7 +9,9 @@
 #include "minigames/garden/GardenObject.h"
 #include "minigames/garden/GardenTarget.h"
 #include "minigames/garden/MinigameGarden.h"
+#include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
+#include "platform/World.h"
 
 namespace game {
 namespace {
@@ -169,6 +171,29 @@ TEST_F(GardenTest, AFingerOnTheGroundTurnsTheDogAndItRunsTowardsThePoint) {
         garden->Step(kStep);
     EXPECT_GT(DogAt().z, start.z + 0.5f);
     EXPECT_GT(garden->actSpeed, 0);
+}
+
+TEST_F(GardenTest, DiggingInTheWinterSceneLeavesTheSnowyHole) {
+    garden->templateDig.path = "templates/garden/hole.json";
+    garden->templateDigWinter.path = "templates/garden/hole_winter.json";
+    garden->minTargetDistance = 0;
+    Target(R"("dig": true)", DogAt());
+    const std::string scene(t.engine().scenes().activeSceneName());
+    const std::pair<std::string, const char*> cases[] = {{scene, "GardenHoleWinter"},
+                                                         {scene + "_summer", "GardenHole"}};
+    for (const auto& [winterName, hole] : cases) {
+        SCOPED_TRACE(hole);
+        garden->nameWinterScene = winterName;
+        garden->busy = false;
+        garden->targetType = Kind::undef;
+        garden->Step(kStep);
+        ASSERT_EQ(garden->targetType, Kind::dig);
+        EXPECT_TRUE(garden->busy);
+        EXPECT_NE(t.world().Find(hole), nullptr);
+        if (engine::SceneObject* made = t.world().Find(hole))
+            t.world().Destroy(*made);
+        Frames(1);
+    }
 }
 
 TEST_F(GardenTest, APileStaysWhileAHoleGrowsLingersAndGoes) {
