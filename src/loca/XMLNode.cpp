@@ -49,7 +49,11 @@ XMLNode& XMLNode::operator=(XMLNode&& other) noexcept {
 }
 
 XMLNode::~XMLNode() {
-    Clear();
+    // Only what needs destroying: a document's nodes go by the hundred thousand, and resetting
+    // the fields of each would write to all of them once more.
+    if (hasLists_)
+        for (std::uint32_t i = 0; i < size_; ++i)
+            entries_[i].~Entry();
 }
 
 void XMLNode::Clear() {

@@ -17,7 +17,11 @@ constexpr std::size_t kMaxSize = std::numeric_limits<std::uint32_t>::max() >> 1;
 }  // namespace
 
 XMLNodeList::~XMLNodeList() {
-    Release();
+    if (nodes_ == nullptr)
+        return;
+    std::destroy_n(nodes_, size_);
+    if (!(capacity_ & kInStorage))
+        Allocator().deallocate(nodes_, capacity_);
 }
 
 void XMLNodeList::Release() {
