@@ -23,6 +23,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/UiComponents.h"
+#include "seasons/SeasonsComponents.h"
 #include "sharing/SharingComponents.h"
 
 namespace app {
@@ -52,6 +53,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     game::RegisterItemsComponents(registry);
     game::RegisterDogComponents(registry);
     game::RegisterMinigameComponents(registry);
+    game::RegisterSeasonsComponents(registry);
     game::RegisterSharingComponents(registry);
     game::CrossPromo::RegisterCrossPromoComponents(registry);
     game::RegisterCoreComponents(registry);

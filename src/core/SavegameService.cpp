@@ -14,6 +14,10 @@
 #include "platform/PlayerFiles.h"
 #include "platform/Strings.h"
 #include "platform/Trace.h"
+#include "seasons/DekoManager.h"
+#include "seasons/SeasonIdList.h"
+#include "seasons/SpecialGiftManager.h"
+#include "seasons/UserDecoManager.h"
 
 namespace game {
 
@@ -59,6 +63,35 @@ class KeptLine final : public SaveLineOwner {
     std::string fresh_;
 };
 
+// A seasonal line through its owner, or kept as read while the game runs without that owner.
+template <class Owner>
+class OwnedLine final : public SaveLineOwner {
+  public:
+    OwnedLine(Owner* owner, std::optional<std::string>& kept, std::string fresh)
+        : owner_(owner), kept_(kept, std::move(fresh)) {}
+    std::string GetSaveData() const override {
+        return owner_ ? owner_->GetSaveData() : kept_.GetSaveData();
+    }
+    bool SetSaveData(int version, std::string_view in, std::string& error) override {
+        return owner_ ? owner_->SetSaveData(version, in, error)
+                      : kept_.SetSaveData(version, in, error);
+    }
+
+  private:
+    Owner* owner_;
+    KeptLine kept_;
+};
+
+// Checks the numbers of a season line without touching the game's owners.
+class SeasonLineCheck final : public SaveLineOwner {
+  public:
+    std::string GetSaveData() const override { return {}; }
+    bool SetSaveData(int, std::string_view in, std::string& error) override {
+        std::vector<std::string> ids;
+        return SeasonIdList::Read(in, Season::undef, 0, ids, error);
+    }
+};
+
 std::string Quoted(const std::filesystem::path& path) {
     return Concat({"'", path.string(), "'"});
 }
@@ -72,9 +105,9 @@ template <class F>
 void SavegameService::WithOwners(F&& fn) {
     ItemsLine items(Game::GetItems());
     const std::string seasonLine = engine_.Service<Calendar>().SeasonLine();
-    KeptLine gifts(specialGiftsLine_, seasonLine);
-    KeptLine deko(dekoLine_, seasonLine);
-    KeptLine userDeco(userDecoLine_, "");
+    OwnedLine gifts(SpecialGiftManager::instance(), specialGiftsLine_, seasonLine);
+    OwnedLine deko(DekoManager::instance(), dekoLine_, seasonLine);
+    OwnedLine userDeco(UserDecoManager::instance(), userDecoLine_, "");
     SavegameOwners owners;
     owners.progress = Game::GetProgress();
     owners.items = &items;
@@ -100,8 +133,9 @@ std::optional<std::string> SavegameService::ReadCleanly(const std::filesystem::p
     Map map;
     Items catalogue;
     ItemsLine items(&catalogue);
-    std::optional<std::string> gifts, deko, userDeco;
-    KeptLine giftsLine(gifts, ""), dekoLine(deko, ""), userDecoLine(userDeco, "");
+    std::optional<std::string> userDeco;
+    SeasonLineCheck giftsLine, dekoLine;
+    KeptLine userDecoLine(userDeco, "");
     const SavegameOwners scratch{&progress, &items, &map, &giftsLine, &dekoLine, &userDecoLine};
     const savegame::ReadOutcome outcome = savegame::Read(text.data, scratch);
     if (!outcome.ok) {

@@ -63,8 +63,9 @@ class SavegameService final : public engine::EngineService {
     std::string fileName_;
     bool loadFinished_ = false;
     std::string unsavedReason_;
-    // Lines of owners that are not part of the game yet: kept as read so that a save gives
-    // them back unchanged; an empty optional means a fresh owner's line.
+    // The seasonal lines while the game runs without their owners (a scene without the
+    // game-logic object): kept as read so that a save gives them back unchanged; an empty
+    // optional means a fresh owner's line.
     std::optional<std::string> specialGiftsLine_;
     std::optional<std::string> dekoLine_;
     std::optional<std::string> userDecoLine_;

@@ -1,0 +1,115 @@
+#!/usr/bin/python3
+"""Writes the seasonal templates: the gift contents (seasons.json, on the game-logic object) and,
+for each room, its seasonal gifts and decorations at the places of models/rooms/layout.json."""
+import json
+import pathlib
+
+HERE = pathlib.Path(__file__).resolve().parent
+ASSETS = HERE.parent.parent
+LAYOUT = json.loads((ASSETS / "models/rooms/layout.json").read_text())
+
+ROOMS = {  # layout room -> seasonal template written for it
+    "living_room": "living_room_seasonal.json",
+    "bathroom": "bathroom_seasonal.json",
+    "photo_studio": "photo_studio_seasonal.json",
+    "disco": "disco_seasonal.json",
+    "trampoline": "trampoline_seasonal.json",
+    "garden": "garden_seasonal.json",
+}
+
+XMAS_SPRITE = "textures/items/garland_xmas.png"
+EASTER_SPRITE = "textures/items/toy_egg.png"
+
+# Which Advent days bring a decoration (the rest bring treats and presents).
+XMAS_DECO_DAYS = {1: "deco_xmas_wreath", 6: "deco_xmas_tree", 12: "deco_xmas_lights",
+                  24: "deco_snowglobe"}
+XMAS_ITEMS = ["food_cookie_xmas", "toy_santa", "costume_beard_santa", "food_cake"]
+EASTER_DECOS = {1: "deco_easter_nest", 4: "deco_easter_bunny", 6: "deco_garland_easter"}
+EASTER_ITEMS = ["food_egg_choc", "toy_egg", "costume_ears_bunny", "food_carrot"]
+
+
+def item(item_id, sprite, count=1, deko=False):
+    return {"itemID": item_id, "sprite": sprite, "deko": deko, "count": count}
+
+
+def christmas_gifts():
+    gifts = []
+    for day in range(1, 25):
+        treat = XMAS_ITEMS[day % len(XMAS_ITEMS)]
+        content = [item(treat, f"textures/items/{treat}.png", 2 if treat.startswith("food") else 1)]
+        if day in XMAS_DECO_DAYS:
+            content.append(item(XMAS_DECO_DAYS[day], XMAS_SPRITE, deko=True))
+        gifts.append({"id": f"advent_{day:02d}", "day": day, "content": content})
+    return gifts
+
+
+def easter_gifts():
+    gifts = []
+    for n in range(1, 14):
+        treat = EASTER_ITEMS[n % len(EASTER_ITEMS)]
+        content = [item(treat, f"textures/items/{treat}.png")]
+        if n in EASTER_DECOS:
+            content.append(item(EASTER_DECOS[n], EASTER_SPRITE, deko=True))
+        gifts.append({"id": f"easter_egg_{n:02d}", "content": content})
+    return gifts
+
+
+def gift_object(gift):
+    children = gift.get("children", {"full": "full", "empty": "empty", "closed": "closed"})
+    return {
+        "name": gift["id"],
+        "layer": 9,
+        "transform": {"position": gift["position"], "rotation": gift.get("rotation", [0, 0, 0])},
+        "components": [
+            {"type": "ModelInstance", "model": gift["model"]},
+            {"type": "SpecialGift", "giftType": gift["type"], "minigame": gift["minigame"],
+             "id": gift["id"], "dropzone": gift.get("dropZone", -1),
+             "childrenFull": [children["full"]], "childrenEmpty": [children["empty"]],
+             "childrenClosed": [children["closed"]],
+             "clickEffect": "templates/effects/gift_box.json",
+             "clickSound": "audio/ui/gift_open.wav", "failedOpen": "audio/ui/locked.wav"},
+            {"type": "BoxCollider", "center": [0, 0.15, 0], "size": [0.35, 0.35, 0.35]},
+        ],
+    }
+
+
+def deco_object(deco):
+    return {
+        "name": deco["id"],
+        "transform": {"position": deco["position"], "rotation": deco.get("rotation", [0, 0, 0])},
+        "components": [
+            {"type": "ModelInstance", "model": deco["model"]},
+            {"type": "Deko", "onShowEffect": "templates/effects/stroke_sparkles.json",
+             "onShowSound": "audio/ui/sparkle.wav"},
+        ],
+    }
+
+
+def room_set(room):
+    seasonal = LAYOUT["rooms"][room].get("seasonal", {})
+    children = []
+    for season in ("christmas", "easter"):
+        for gift in seasonal.get(season, {}).get("gifts", []):
+            children.append(gift_object(gift))
+        for deco in seasonal.get(season, {}).get("decorations", []):
+            children.append(deco_object(deco))
+    return {"name": "Seasonal", "children": children}
+
+
+def write(name, data):
+    (HERE / name).write_text(json.dumps(data, indent=2) + "\n")
+
+
+write("seasons.json", {
+    "name": "Seasons",
+    "components": [
+        {"type": "SpecialGiftManager", "giftLayer": 512, "christmasGifts": christmas_gifts(),
+         "easterGifts": easter_gifts()},
+        {"type": "DekoManager"},
+        {"type": "UserDecoManager", "wrongItemSound": "audio/ui/boop.wav"},
+        {"type": "TapRecognizer"},
+        {"type": "AudioSource", "outputAudioMixerGroup": "Sound", "playOnAwake": False},
+    ],
+})
+for room, name in ROOMS.items():
+    write(name, room_set(room))

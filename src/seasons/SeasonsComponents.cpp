@@ -1,0 +1,22 @@
+#include "seasons/SeasonsComponents.h"
+
+#include "platform/ComponentRegistry.h"
+#include "seasons/Deko.h"
+#include "seasons/DekoManager.h"
+#include "seasons/SpecialGift.h"
+#include "seasons/SpecialGiftManager.h"
+#include "seasons/UserDecoManager.h"
+#include "seasons/UserDecoModel.h"
+
+namespace game {
+
+void RegisterSeasonsComponents(engine::ComponentRegistry& registry) {
+    registry.Register<SpecialGiftManager>();
+    registry.Register<SpecialGift>();
+    registry.Register<DekoManager>();
+    registry.Register<Deko>();
+    registry.Register<UserDecoManager>();
+    registry.Register<UserDecoModel>();
+}
+
+}  // namespace game

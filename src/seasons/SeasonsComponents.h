@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+void RegisterSeasonsComponents(engine::ComponentRegistry& registry);
+
+}  // namespace game

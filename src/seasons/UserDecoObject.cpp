@@ -1,0 +1,12 @@
+#include "seasons/UserDecoObject.h"
+
+#include "seasons/UserDecoManager.h"
+
+namespace game {
+
+void UserDecoObject::Start() {
+    if (UserDecoManager* manager = UserDecoManager::instance())
+        manager->AddObject(*this);
+}
+
+}  // namespace game
