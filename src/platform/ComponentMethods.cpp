@@ -14,6 +14,8 @@ std::string_view NameOf(MethodArgumentKind kind) {
             return "a string";
         case MethodArgumentKind::Bool:
             return "a bool";
+        case MethodArgumentKind::Object:
+            return "an object";
     }
     return "no";
 }

@@ -12,10 +12,13 @@
 
 namespace engine {
 
-// The argument an authored call passes: none, an integer, a number, a text or a flag.
-using MethodArgument = std::variant<std::monostate, int, float, std::string, bool>;
+class SceneObject;
 
-enum class MethodArgumentKind { None, Int, Float, String, Bool };
+// The argument an authored call passes: none, an integer, a number, a text, a flag or an object
+// (never null when a method receives it).
+using MethodArgument = std::variant<std::monostate, int, float, std::string, bool, SceneObject*>;
+
+enum class MethodArgumentKind { None, Int, Float, String, Bool, Object };
 
 std::string_view NameOf(MethodArgumentKind kind);
 MethodArgumentKind KindOf(const MethodArgument& argument);
@@ -24,9 +27,9 @@ MethodArgumentKind KindOf(const MethodArgument& argument);
 // A class lists them once, as it lists its fields:
 //   template <class M> static void Methods(M& m) { m("Open", &Door::Open); m("Lock", &Door::Lock);
 //   }
-// with methods taking nothing, an int, a float, a bool or a text (std::string_view or
-// std::string); what they return is ignored. Registering the component type registers its methods
-// (ComponentRegistry::Register).
+// with methods taking nothing, an int, a float, a bool, a text (std::string_view or std::string)
+// or an object (SceneObject* or SceneObject&); what they return is ignored. Registering the
+// component type registers its methods (ComponentRegistry::Register).
 class ComponentMethods {
     template <class T>
     class Lister;
@@ -80,9 +83,11 @@ class ComponentMethods::Lister {
             return MethodArgumentKind::Float;
         else if constexpr (std::is_same_v<P, std::string> || std::is_same_v<P, std::string_view>)
             return MethodArgumentKind::String;
+        else if constexpr (std::is_same_v<P, SceneObject*> || std::is_same_v<P, SceneObject>)
+            return MethodArgumentKind::Object;
         else
             static_assert(sizeof(A) == 0,
-                          "a callable method takes nothing, int, float, bool or text");
+                          "a callable method takes nothing, int, float, bool, text or an object");
     }
 
     template <class C, class... A, class Invoke>
@@ -108,6 +113,8 @@ class ComponentMethods::Lister {
         entry.call = [invoke](Component& c, const MethodArgument& argument) {
             if constexpr (kind == MethodArgumentKind::String)
                 invoke(static_cast<T&>(c), Arg(std::get<std::string>(argument)));
+            else if constexpr (std::is_same_v<Arg, SceneObject>)
+                invoke(static_cast<T&>(c), *std::get<SceneObject*>(argument));
             else if constexpr (kind == MethodArgumentKind::Float)
                 // An integer is a number too.
                 invoke(static_cast<T&>(c), std::holds_alternative<int>(argument)

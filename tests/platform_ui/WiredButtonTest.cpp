@@ -19,6 +19,8 @@ class Door : public engine::Component {
         m("SetLabel", &Door::SetLabel);
         m("SetLocked", &Door::SetLocked);
         m("Knock", &Door::Knock);
+        m("Hold", &Door::Hold);
+        m("Greet", &Door::Greet);
     }
     void Open() { heard.push_back("Open"); }
     void SetLevel(int level) { heard.push_back("SetLevel " + std::to_string(level)); }
@@ -29,6 +31,8 @@ class Door : public engine::Component {
         knocks.push_back(who);
         return true;
     }
+    void Hold(engine::SceneObject* o) { heard.push_back("Hold " + o->name()); }
+    void Greet(const engine::SceneObject& o) { heard.push_back("Greet " + o.name()); }
     void NotListed() {}
 
     std::vector<std::string> heard;
@@ -67,7 +71,9 @@ TEST_F(WiredButtonTest, AClickCallsTheAuthoredMethodsInOrderThenTheCodeListeners
         {"target": "menu/door", "component": "Door", "method": "SetVolume", "int": 2},
         {"target": "menu/door", "component": "Door", "method": "SetLabel", "string": "hi"},
         {"target": "menu/door", "component": "Door", "method": "SetLocked", "bool": true},
-        {"target": "menu/door", "component": "Door", "method": "Knock", "string": "puppy"})");
+        {"target": "menu/door", "component": "Door", "method": "Knock", "string": "puppy"},
+        {"target": "menu/door", "component": "Door", "method": "Hold", "object": "menu/plain"},
+        {"target": "menu/door", "component": "Door", "method": "Greet", "object": "menu/play"})");
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
     auto* door = menu->FindChild("door")->GetComponent<Door>();
@@ -75,12 +81,12 @@ TEST_F(WiredButtonTest, AClickCallsTheAuthoredMethodsInOrderThenTheCodeListeners
     button->onClick.AddListener([&] { door->heard.push_back("code"); });
 
     Tap({50, 40});
-    EXPECT_EQ(door->heard, (std::vector<std::string>{"Open", "SetLevel 3", "SetVolume 0.500000",
-                                                     "SetVolume 2.000000", "SetLabel hi",
-                                                     "SetLocked on", "code"}));
+    EXPECT_EQ(door->heard, (std::vector<std::string>{
+                               "Open", "SetLevel 3", "SetVolume 0.500000", "SetVolume 2.000000",
+                               "SetLabel hi", "SetLocked on", "Hold plain", "Greet play", "code"}));
     EXPECT_EQ(door->knocks, std::vector<std::string>{"puppy"});
     Tap({500, 500});  // beside the button
-    EXPECT_EQ(door->heard.size(), 7u);
+    EXPECT_EQ(door->heard.size(), 9u);
 }
 
 TEST_F(WiredButtonTest, ACallThatCannotBeMadeIsALoadErrorNamingIt) {
@@ -104,6 +110,12 @@ TEST_F(WiredButtonTest, ACallThatCannotBeMadeIsALoadErrorNamingIt) {
              "bool": true})",
          "onClick/0: a call takes one argument at most"},
         {R"({"target": "menu/door", "component": "Door"})", "onClick/0/method: is missing"},
+        {R"({"target": "menu/door", "component": "Door", "method": "Hold"})",
+         "onClick/0/method: Door.Hold takes an object argument"},
+        {R"({"target": "menu/door", "component": "Door", "method": "Open", "object": "menu"})",
+         "onClick/0/object: Door.Open takes no argument"},
+        {R"({"target": "menu/door", "component": "Door", "method": "Hold", "object": "menu/x"})",
+         "onClick/0/object: no object 'menu/x' in this file"},
         {R"({"target": "menu/cellar", "component": "Door", "method": "Open"})",
          "onClick/0/target: no object 'menu/cellar' in this file"},
         {R"({"target": "menu/plain", "component": "Door", "method": "Open"})",
@@ -123,12 +135,19 @@ TEST_F(WiredButtonTest, ACallThatCannotBeMadeIsALoadErrorNamingIt) {
 TEST_F(WiredButtonTest, AClickWhoseTargetIsGoneWarnsAndTheOtherCallsStillRun) {
     engine::SceneObject* menu = Menu(R"(
         {"target": "menu/plain", "component": "Door", "method": "Open"},
+        {"target": "menu/door", "component": "Door", "method": "Hold", "object": "menu/plain"},
+        {"target": "menu/play", "component": "Door", "method": "Open"},
         {"target": "menu/door", "component": "Door", "method": "Open"})");
     ASSERT_NE(menu, nullptr);
+    t.world().DestroyImmediate(*menu->FindChild("plain"));
     engine::ScopedLogCapture log;
     Tap({50, 40});
+    EXPECT_TRUE(log.Contains("play: onClick/0: cannot call Door.Open: its object is gone",
+                             engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("play: onClick/1: cannot call Door.Hold: the object it passes is gone",
+                             engine::LogLevel::Warning));
     EXPECT_TRUE(
-        log.Contains("play: onClick/0: cannot call Door.Open: the object has no such "
+        log.Contains("play: onClick/2: cannot call Door.Open: the object has no such "
                      "component",
                      engine::LogLevel::Warning));
     EXPECT_EQ(menu->FindChild("door")->GetComponent<Door>()->heard,

@@ -28,7 +28,8 @@ Component* ComponentNamed(const SceneObject& object, std::string_view typeName) 
 }
 
 // The authored names of the argument kinds, by MethodArgumentKind.
-constexpr std::array<std::string_view, 5> kArgumentFields = {"", "int", "float", "string", "bool"};
+constexpr std::array<std::string_view, 6> kArgumentFields = {"",       "int",  "float",
+                                                             "string", "bool", "object"};
 
 }  // namespace
 
@@ -52,8 +53,13 @@ void PersistentCall::Fields(FieldVisitor& v) {
     read("float", 0.0f);
     read("string", std::string());
     read("bool", false);
+    if (v.Has("object")) {
+        v("object", objectArgument);  // in place: the loader resolves it once the file is read
+        argument = static_cast<SceneObject*>(nullptr);
+        ++given;
+    }
     if (given > 1) {
-        v.Fail("", "a call takes one argument at most: int, float, string or bool");
+        v.Fail("", "a call takes one argument at most: int, float, string, bool or object");
         return;
     }
     if (component.empty() || method.empty())
@@ -90,9 +96,12 @@ bool PersistentCall::Invoke(const SceneObject& owner, std::string_view label) co
     Component* c = o ? ComponentNamed(*o, component) : nullptr;
     const ComponentMethods* methods = MethodsOfTheEngine();
     const ComponentMethods::Method* found = methods ? methods->Find(component, method) : nullptr;
-    const char* why = !o       ? "its object is gone"
-                      : !c     ? "the object has no such component"
-                      : !found ? "there is no such method"
+    const bool objectArgumentGone =
+        KindOf(argument) == MethodArgumentKind::Object && !objectArgument.get();
+    const char* why = !o                   ? "its object is gone"
+                      : !c                 ? "the object has no such component"
+                      : !found             ? "there is no such method"
+                      : objectArgumentGone ? "the object it passes is gone"
                       : !Fits(found->argument, KindOf(argument)) ? "the argument does not fit"
                                                                  : nullptr;
     if (why) {
@@ -100,7 +109,10 @@ bool PersistentCall::Invoke(const SceneObject& owner, std::string_view label) co
                      method + ": " + why);
         return false;
     }
-    found->call(*c, argument);
+    if (KindOf(argument) == MethodArgumentKind::Object)
+        found->call(*c, MethodArgument(objectArgument.get()));
+    else
+        found->call(*c, argument);
     return true;
 }
 

@@ -14,13 +14,14 @@ class SceneObject;
 // component on an object of the same file, with at most one argument,
 //   {"target": "menu/door", "component": "Door", "method": "Open"}
 //   {"target": "menu/lamp", "component": "Lamp", "method": "SetLevel", "int": 3}
-// ("int", "float", "string" or "bool"). An unknown method or an argument the method does not take
-// is a load error naming it.
+// ("int", "float", "string", "bool", or "object" naming another object of the file). An unknown
+// method or an argument the method does not take is a load error naming it.
 struct PersistentCall {
     ObjectRef target;
     std::string component;
     std::string method;
-    MethodArgument argument;
+    MethodArgument argument;  // for an object argument, a null placeholder for `objectArgument`
+    ObjectRef objectArgument;
 
     void Fields(FieldVisitor& v);
 
