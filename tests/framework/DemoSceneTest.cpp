@@ -175,4 +175,11 @@ TEST_F(DemoEntryTest, TheEntrySceneLoadsTheMenuThroughTheLoadingFlow) {
     Frames(60);
     EXPECT_EQ(Menu().activeScreen()->object().name(), "main");
     EXPECT_EQ(t.world().FindObjectsOfType<framework::Loading>().size(), 1u);
+    framework::Loading* loading = t.world().FindObjectsOfType<framework::Loading>()[0];
+    for (engine::CanvasGroup* overlay :
+         {loading->m_TransitionFromSplashscreen.get(), loading->m_Transition.get()}) {
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_FALSE(overlay->object().activeInHierarchy())
+            << overlay->object().name() << " is put away";
+    }
 }
