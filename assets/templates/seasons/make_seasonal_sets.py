@@ -54,11 +54,18 @@ def easter_gifts():
     return gifts
 
 
+# The tap box of each kind of gift, around its model.
+COLLIDERS = {
+    "christmas_sock": {"center": [0.04, -0.13, 0.09], "size": [0.34, 0.6, 0.22]},
+    "christmas_gift": {"center": [0.1, 0.14, 0.05], "size": [0.6, 0.55, 0.45]},
+    "easter_gift": {"center": [0.0, 0.14, 0.0], "size": [0.5, 0.4, 0.4]},
+}
+
+
 def gift_object(gift):
     children = gift.get("children", {"full": "full", "empty": "empty", "closed": "closed"})
     return {
         "name": gift["id"],
-        "layer": 9,
         "transform": {"position": gift["position"], "rotation": gift.get("rotation", [0, 0, 0])},
         "components": [
             {"type": "ModelInstance", "model": gift["model"]},
@@ -68,8 +75,10 @@ def gift_object(gift):
              "childrenClosed": [children["closed"]],
              "clickEffect": "templates/effects/gift_box.json",
              "clickSound": "audio/ui/gift_open.wav", "failedOpen": "audio/ui/locked.wav"},
-            {"type": "BoxCollider", "center": [0, 0.15, 0], "size": [0.35, 0.35, 0.35]},
         ],
+        # A tap is answered with the parent of the collider's object: the gift.
+        "children": [{"name": "tap", "layer": 9,
+                      "components": [{"type": "BoxCollider", **COLLIDERS[gift["type"]]}]}],
     }
 
 
