@@ -3,6 +3,7 @@
 #include "platform/ComponentRegistry.h"
 #include "seasons/Deko.h"
 #include "seasons/DekoManager.h"
+#include "seasons/Snowglobe.h"
 #include "seasons/SpecialGift.h"
 #include "seasons/SpecialGiftManager.h"
 #include "seasons/UserDecoManager.h"
@@ -13,6 +14,7 @@ namespace game {
 void RegisterSeasonsComponents(engine::ComponentRegistry& registry) {
     registry.Register<SpecialGiftManager>();
     registry.Register<SpecialGift>();
+    registry.Register<Snowglobe>();
     registry.Register<DekoManager>();
     registry.Register<Deko>();
     registry.Register<UserDecoManager>();
