@@ -1,5 +1,5 @@
-// The shipped game in a window: the care room with its puppy and HUD at a landscape and a portrait
-// size, and the start cover over the whole window.
+// The shipped game in a window: the care room with its puppy, every room with its key things and
+// the HUD at a landscape and a portrait size, and the start cover over the whole window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,6 +66,14 @@ std::pair<int, int> PuppyRows(const engine::Texture& t) {
     return best;
 }
 
+// Script lines that wake the puppy on the title and wait until the care room is in. A window
+// runs in real time and its first seconds may go to loading, so a tap while the start cover is
+// still up is repeated (in the care room a second tap only pets the puppy).
+std::string WakeUp(int x, int y) {
+    const std::string tap = "tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    return "wait 3\n" + tap + "wait 3\n" + tap + "wait 7\n";
+}
+
 class ShippedLooks : public ::testing::Test {
   protected:
     // Runs the game in a window of `size` with `script`; the screenshot `shot`, or null when
@@ -99,10 +107,7 @@ TEST_F(ShippedLooks, TheCareRoomShowsThePuppyLargeAndTheHudInsideTheScreen) {
          {Case{"1280x720", 1280, 720, 640, 420}, Case{"768x1024", 768, 1024, 384, 560}}) {
         SCOPED_TRACE(c.size);
         const engine::TexturePtr shot =
-            Run(c.size,
-                "wait 2.5\ntap " + std::to_string(c.wakeX) + " " + std::to_string(c.wakeY) +
-                    "\nwait 8\nscreenshot room\nquit\n",
-                "room");
+            Run(c.size, WakeUp(c.wakeX, c.wakeY) + "screenshot room\nquit\n", "room");
         if (!shot && testing_support::RunCommand("command -v xvfb-run").status != 0)
             GTEST_SKIP() << "xvfb-run is not installed";
         ASSERT_TRUE(shot);
@@ -131,6 +136,86 @@ TEST_F(ShippedLooks, TheCareRoomShowsThePuppyLargeAndTheHudInsideTheScreen) {
                         [](Rgb p) { return p.r > 190 && p.g < 140 && p.b < 120; }),
                   100)
             << "no gift count in the top left corner";
+    }
+}
+
+TEST_F(ShippedLooks, EveryRoomShowsItsKeyThingsAndTheHudInsideTheScreen) {
+    struct Size {
+        const char* size;
+        int width, height;
+        int wakeX, wakeY, mapX, mapY;
+        // Where the map's buttons lie, by room.
+        std::pair<int, int> bath, disco, trampoline, dress;
+    };
+    const Size sizes[] = {
+        {"1280x720", 1280, 720, 640, 420, 1231, 49, {537, 276}, {537, 444}, {743, 444}, {330, 444}},
+        {"768x1024", 768, 1024, 384, 560, 716, 52, {300, 445}, {300, 580}, {466, 580}, {137, 580}},
+    };
+    using Match = bool (*)(Rgb);
+    struct Look {
+        const char* room;
+        const char* what;
+        Match match;
+        // The quarter of the screen (column, row, 0 to 3) where it shows, for each size.
+        int landscapeColumn, landscapeRow, portraitColumn, portraitRow;
+        bool hud;
+    };
+    const Look looks[] = {
+        {"sleep", "the red basket", [](Rgb p) { return p.r > 170 && p.g < 70 && p.b < 70; }, 2, 2,
+         2, 2, false},
+        {"room", "the purple sofa",
+         [](Rgb p) { return p.r > 80 && p.r < 160 && p.g < 120 && p.b > 150; }, 1, 1, 0, 1, true},
+        {"bath", "the yellow tub",
+         [](Rgb p) { return p.r > 220 && p.g > 140 && p.g < 205 && p.b < 100; }, 0, 3, 0, 3, true},
+        {"disco", "the lit dance floor", [](Rgb p) { return p.g > 160 && p.r < 130 && p.b < 150; },
+         3, 3, 0, 2, true},
+        {"trampoline", "the blue trampoline",
+         [](Rgb p) { return p.b > 200 && p.r < 130 && p.g > 120 && p.g < 210; }, 1, 3, 0, 3, true},
+        {"dress", "the studio's backdrop",
+         [](Rgb p) { return p.r > 225 && p.g > 165 && p.b < 120; }, 2, 2, 3, 2, true},
+    };
+    for (const Size& s : sizes) {
+        SCOPED_TRACE(s.size);
+        auto tap = [](std::pair<int, int> at) {
+            return "tap " + std::to_string(at.first) + " " + std::to_string(at.second) + "\n";
+        };
+        std::string script =
+            "wait 2.5\nscreenshot sleep\n" + WakeUp(s.wakeX, s.wakeY) + "screenshot room\n";
+        for (const auto& [room, at] :
+             {std::pair{"bath", s.bath}, std::pair{"disco", s.disco},
+              std::pair{"trampoline", s.trampoline}, std::pair{"dress", s.dress}})
+            script += tap({s.mapX, s.mapY}) + "wait 1.2\n" + tap(at) + "wait 5\nscreenshot " +
+                      room + "\n";
+        script += "quit\n";
+        if (!Run(s.size, script, "sleep")) {
+            if (testing_support::RunCommand("command -v xvfb-run").status != 0)
+                GTEST_SKIP() << "xvfb-run is not installed";
+            FAIL();
+        }
+        const bool portrait = s.height > s.width;
+        for (const Look& look : looks) {
+            SCOPED_TRACE(look.room);
+            const engine::TexturePtr shot =
+                engine::ReadTextureFile(dir.path() / "shots" / (std::string(look.room) + ".png"));
+            ASSERT_TRUE(shot);
+            const int column = portrait ? look.portraitColumn : look.landscapeColumn;
+            const int row = portrait ? look.portraitRow : look.landscapeRow;
+            const Box quarter{s.width * column / 4, s.height * row / 4, s.width * (column + 1) / 4,
+                              s.height * (row + 1) / 4};
+            const int samples = (s.width / 8) * (s.height / 8);
+            EXPECT_GT(Count(*shot, quarter, look.match), samples / 10) << "no " << look.what;
+            if (!look.hud)
+                continue;
+            const int w = s.width;
+            EXPECT_GT(Count(*shot, {w - 100, 10, w - 10, 90},
+                            [](Rgb p) { return p.b > 200 && p.r < 200 && p.g > 170; }),
+                      200)
+                << "no map button in the top right corner";
+            EXPECT_GT(Count(*shot, {10, 15, 62, 62},
+                            [](Rgb p) { return p.r > 190 && p.g < 140 && p.b < 120; }),
+                      100)
+                << "no gift count in the top left corner";
+        }
     }
 }
 
