@@ -141,8 +141,9 @@ TEST(PictureHeader, ReadsSizesWithoutDecoding) {
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, 640u);
     EXPECT_EQ(size->height, 480u);
+    const std::string png = TinyPng(1, 1);
     for (std::string_view bad : {std::string_view("GIF89a"), std::string_view(jpeg).substr(0, 12),
-                                 std::string_view(TinyPng(1, 1)).substr(0, 20)})
+                                 std::string_view(png).substr(0, 20)})
         EXPECT_FALSE(cp::ReadPictureSize(Bytes(bad)));
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "items/Gift.h"
 #include "items/Items.h"
@@ -253,11 +254,14 @@ TEST_F(ItemsTest, GarbledSaveLinesNeverBreakTheInventory) {
         // What was kept is written as a line that reads back to the same inventory (the
         // default entry adding up once more).
         const std::string saved = items.GetSaveData();
-        Items& again = Remake();
+        std::vector<int> counts;
+        for (const auto& entry : items.itemsInventory)
+            counts.push_back(entry.count);
+        Items& again = Remake();  // the first inventory is gone from here on
         EXPECT_TRUE(again.SetSaveData(8, saved)) << line << " -> " << saved;
-        ASSERT_EQ(again.itemsInventory.size(), items.itemsInventory.size()) << saved;
+        ASSERT_EQ(again.itemsInventory.size(), counts.size()) << saved;
         for (std::size_t i = 1; i < again.itemsInventory.size(); ++i)
-            EXPECT_EQ(again.itemsInventory[i].count, items.itemsInventory[i].count) << saved;
+            EXPECT_EQ(again.itemsInventory[i].count, counts[i]) << saved;
     }
     EXPECT_GE(readBeyondTheDefault, 5);  // the garbled lines did reach the inventory
 }
