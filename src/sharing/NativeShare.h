@@ -31,6 +31,13 @@ class NativeShare : public engine::Component {
         v("storeUrl", storeUrl);
     }
 
+    // What the photo pop-up's buttons call.
+    template <class M>
+    static void Methods(M& m) {
+        m("ShareScreenshotWithText", &NativeShare::ShareScreenshotWithText);
+        m("SaveToGallery", &NativeShare::SaveToGallery);
+    }
+
     // Shares the last photo with the localized "SHAREMESSAGE" and the store address.
     void ShareScreenshotWithText();
     // Shares a picture with a text; true when it was handed on (on the desktop: copied).

@@ -27,6 +27,12 @@ void SharePicturePopUp::ClosePopUp() {
         closed();
 }
 
+void SharePicturePopUp::Run(const std::vector<engine::PersistentCall>& calls,
+                            std::string_view label) const {
+    for (const engine::PersistentCall& call : calls)
+        call.Invoke(object(), label);
+}
+
 void SharePicturePopUp::OnGui() {
     if (!open_ || !displayImage_)
         return;
@@ -47,6 +53,17 @@ void SharePicturePopUp::OnGui() {
     const float side = styleClose.fixedWidth > 0 ? styleClose.fixedWidth : 96;
     if (gui.Button({photo.x + w - side * 0.6f, photo.y - side * 0.4f, side, side}, "", styleClose))
         ClosePopUp();
+    // Share and save, side by side below the photo.
+    const float bw = styleShare.fixedWidth > 0 ? styleShare.fixedWidth : 96;
+    const float below = photo.y + h + border * 2;
+    if (gui.Button({W * 0.5f - bw - border, below, bw, bw}, "", styleShare)) {
+        engine::Trace::Event("photo_share");
+        Run(onShare, "onShare");
+    }
+    if (gui.Button({W * 0.5f + border, below, bw, bw}, "", styleSave)) {
+        engine::Trace::Event("photo_save");
+        Run(onSave, "onSave");
+    }
     GuiScaling::SetScaling(false);
     gui.SetDepth(depth);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Reflection.h"
 #include "platform/gui/GuiStyle.h"
 #include "platform/image/Texture.h"
+#include "platform/ui/PersistentCall.h"
 
 namespace game {
 
@@ -16,12 +18,20 @@ class SharePicturePopUp : public engine::Component {
   public:
     engine::AssetPath frame;  // drawn behind the photo
     engine::GuiStyle styleClose;
+    engine::GuiStyle styleShare;
+    engine::GuiStyle styleSave;
+    std::vector<engine::PersistentCall> onShare;  // the sharing component's operations
+    std::vector<engine::PersistentCall> onSave;
     float photoWidth = 500;  // scaled units; the height follows the photo
 
     template <class V>
     void Fields(V& v) {
         v("frame", frame);
         v("styleClose", styleClose);
+        v("styleShare", styleShare);
+        v("styleSave", styleSave);
+        v("onShare", onShare);
+        v("onSave", onSave);
         v("photoWidth", photoWidth);
     }
 
@@ -34,6 +44,8 @@ class SharePicturePopUp : public engine::Component {
     void OnGui() override;
 
   private:
+    void Run(const std::vector<engine::PersistentCall>& calls, std::string_view label) const;
+
     bool open_ = false;
     engine::TexturePtr displayImage_;
     std::function<void()> onCloseAction_;
