@@ -103,6 +103,14 @@ std::size_t SoundConfig::instanceCount() const {
                       [](const engine::Handle<SoundInstance>& h) { return bool(h); }));
 }
 
+SoundConfig::~SoundConfig() {
+    const std::vector<engine::Handle<SoundInstance>> live = std::move(m_Instances);
+    m_Instances.clear();
+    for (const auto& handle : live)
+        if (SoundInstance* sound = handle.get(); sound != nullptr && sound->config() == this)
+            sound->ReleaseConfig();
+}
+
 void SoundConfig::AddInstance(SoundInstance& sound) {
     m_Instances.push_back(sound.handle<SoundInstance>());
 }

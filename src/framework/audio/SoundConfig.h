@@ -36,6 +36,9 @@ enum class SoundRolloff { Logarithmic = 0, Linear = 1, Custom = 2 };
 class SoundConfig : public AbstractSound {
     ENGINE_DATA_ASSET(SoundConfig)
   public:
+    // Copies still playing when the config goes let go of it (and end) instead of keeping a
+    // pointer to it.
+    ~SoundConfig() override;
     // The inheritable settings; the mask bit of code n is 1 << n.
     enum class Override {
         None = 0,

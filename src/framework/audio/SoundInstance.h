@@ -66,6 +66,7 @@ class SoundInstance : public engine::Component {
   private:
     friend class AudioManagerInternal;
     friend struct SoundHandle;
+    friend class SoundConfig;
     // The pool's side: the instance is inactive here.
     void Setup(SoundConfig& config, engine::Vec3 position);
     void SetId(int id) { m_Id = id; }
