@@ -27,6 +27,10 @@ void Deko::Start() {
 }
 
 void Deko::SetVisible(bool visible) {
+    if (visible != visible_ || !shownOnce_)
+        engine::Trace::Event("deko",
+                             {{"id", std::string_view(object().name())}, {"visible", visible}});
+    shownOnce_ = true;
     visible_ = visible;
     // The model's nodes are children of the decoration, so their renderers go with it.
     ShowRenderers(object(), visible);
@@ -52,7 +56,6 @@ void Deko::OnCollected(engine::AudioSource* audio) {
     }
     minigame_support::PlayOneShot(audio, onShowSound);
     SetVisible(true);
-    engine::Trace::Event("deko", {{"id", std::string_view(object().name())}});
 }
 
 }  // namespace game

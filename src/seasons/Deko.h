@@ -39,6 +39,7 @@ class Deko : public engine::Component {
 
   private:
     bool visible_ = false;
+    bool shownOnce_ = false;
 };
 
 }  // namespace game
