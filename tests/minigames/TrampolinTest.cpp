@@ -141,6 +141,14 @@ TEST_F(TrampolinTest, DecorationModeBringsTheDogBackToTheLowestLevel) {
     EXPECT_EQ(jump->state, Flight::up);
 }
 
+TEST_F(TrampolinTest, ARefusedSpeedTableStillLandsThePuppy) {
+    MinigameTrampolin& other = MakeMinigame<MinigameTrampolin>(
+        R"({"name": "t2", "components": [{"type": "MinigameTrampolin", "jumpSpeed": [0, -1]}]})");
+    for (int i = 0; i < 200 && other.state != Flight::down2up; ++i)
+        other.Step(kStep);
+    EXPECT_EQ(other.state, Flight::down2up);
+}
+
 TEST_F(TrampolinTest, LevelTablesOfTheWrongLengthOrWithoutSpeedAreRefused) {
     struct Case {
         const char* fields;

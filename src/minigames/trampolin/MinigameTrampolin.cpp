@@ -72,6 +72,12 @@ float MinigameTrampolin::LevelValue(const std::vector<float>& values) const {
 
 void MinigameTrampolin::Awake() {
     Init();
+    // A speed table refused when the template was read would hold the puppy in the air for
+    // good: each level without a positive speed flies once a second instead.
+    jumpSpeed.resize(kLevels, 0);
+    for (float& speed : jumpSpeed)
+        if (!(speed > 0))
+            speed = kPi;
 }
 
 void MinigameTrampolin::Start() {
