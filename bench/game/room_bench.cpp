@@ -100,8 +100,11 @@ int main(int argc, char** argv) {
     if (!program.Run())
         return 1;
     if (const auto frame = program.results().Find("BM_CareRoomFrame"))
-        program.Printf("care room, headless: %.1f us a frame, %.1f us of CPU a frame\n",
-                       frame->realSeconds * 1e6, frame->cpuSeconds * 1e6);
+        program.Printf(
+            "care room, headless: %.1f us a frame, %.1f us of CPU a frame (no peer "
+            "runs in this program: a comparison with another engine's headless server "
+            "of the same room size is made apart, on the same machine)\n",
+            frame->realSeconds * 1e6, frame->cpuSeconds * 1e6);
     std::filesystem::remove_all(SaveFolder());
     return program.ExitStatus();
 }
