@@ -24,6 +24,7 @@
 #include "platform/Log.h"
 #include "platform/SingleInstance.h"
 #include "platform/gui/GuiSystem.h"
+#include "seasons/UserDecoManager.h"
 
 namespace game {
 
@@ -194,6 +195,12 @@ void Game::HandleBackKey() {
     Inventory* inventory = Inventory::instance();
     if (inventory && Inventory::CurrentMode() == Inventory::Mode::deco) {
         inventory->Show(true, Inventory::Mode::standard);
+        // Leaving decoration mode keeps the room's new look on disk.
+        if (UserDecoManager* decoration = UserDecoManager::instance();
+            decoration && decoration->decoMode()) {
+            decoration->SetDecoMode(false);
+            engine::Engine::Current().Service<SavegameService>().Save();
+        }
         return;
     }
     if (inventory)

@@ -16,17 +16,19 @@
 #include "platform/SingleInstance.h"
 #include "platform/gui/GuiSystem.h"
 #include "platform/image/TextureCache.h"
+#include "seasons/UserDecoManager.h"
 
 namespace game {
 
 namespace {
-// Decoration mode belongs to its own manager; until it is in the game the HUD sees the
-// standard mode.
 bool DecoModeActive() {
-    return false;
+    const UserDecoManager* decoration = UserDecoManager::instance();
+    return decoration && decoration->decoMode();
 }
+// The decoration button is offered where the player owns a decoration for the room.
 bool DecoModeAllowed() {
-    return false;
+    const UserDecoManager* decoration = UserDecoManager::instance();
+    return decoration && !decoration->decoMode() && decoration->IsDecoModeAllowed();
 }
 // The inventory panel is shown or sliding; a game without a panel keeps the buttons shown.
 bool InventoryVisible() {
@@ -166,6 +168,13 @@ void HUD::OnGetFocus() {
         case ButtonID::map:
             if (Map* map = Map::instance())
                 map->Show(true);
+            break;
+        case ButtonID::deco:
+            if (UserDecoManager* decoration = UserDecoManager::instance()) {
+                decoration->SetDecoMode(true);
+                if (Inventory* inventory = Inventory::instance())
+                    inventory->Show(true, Inventory::Mode::deco);
+            }
             break;
         default:
             break;

@@ -1,5 +1,6 @@
 #include "seasons/UserDecoManager.h"
 
+#include "dog/Dog.h"
 #include "items/InventoryEvents.h"
 #include "items/ItemData.h"
 #include "items/Items.h"
@@ -7,6 +8,7 @@
 #include "minigames/MinigameSupport.h"
 #include "platform/Engine.h"
 #include "platform/SingleInstance.h"
+#include "platform/Trace.h"
 #include "platform/World.h"
 #include "platform/audio/AudioSource.h"
 #include "seasons/UserDecoObject.h"
@@ -61,7 +63,13 @@ bool UserDecoManager::IsDecoModeAllowed() const {
 }
 
 void UserDecoManager::SetDecoMode(bool decoMode) {
+    if (decoMode == decoMode_)
+        return;
     decoMode_ = decoMode;
+    // The puppy keeps out of the way while the room is decorated.
+    if (Dog* dog = engine::SingleInstance<Dog>::Find())
+        dog->Show(!decoMode);
+    engine::Trace::Event("decomode", {{"on", decoMode}});
 }
 
 bool UserDecoManager::IsItemUsable(const InteractionItem& item) const {

@@ -36,6 +36,7 @@ class UserDecoManager : public engine::Component, public DecorationPlacer {
     DecoRoom actRoom() const { return actRoom_; }
     // Whether the player owns a decoration for this room.
     bool IsDecoModeAllowed() const;
+    // Hides the puppy during decoration mode. The caller that ends the mode saves the game.
     void SetDecoMode(bool decoMode);
     bool decoMode() const { return decoMode_; }
     bool IsItemUsable(const InteractionItem& item) const;

@@ -23,6 +23,9 @@ bool UserDecoModel::OnSetItem(std::string_view itemId) {
     for (const UserDecoModelVariation& v : variations)
         if (engine::SceneObject* shown = v.decoObject.get())
             shown->SetActive(false);
+    if (!replaces.empty())
+        if (engine::SceneObject* original = world().Find(replaces))
+            original->SetActive(false);
     if (!variation->decoTemplate.empty()) {
         if (engine::SceneObject* made = engine::Engine::Current().loader().Instantiate(
                 variation->decoTemplate.path, transform().position(), transform().rotation()))

@@ -33,11 +33,14 @@ class UserDecoModel : public UserDecoObject {
     ENGINE_COMPONENT(UserDecoModel)
   public:
     std::vector<UserDecoModelVariation> variations;
+    // The room's own object (a node of the room model) that every variation takes the place of.
+    std::string replaces;
 
     template <class V>
     void Fields(V& v) {
         BaseFields(v);
         v("variations", variations);
+        v("replaces", replaces);
     }
 
     bool OnSetItem(std::string_view itemId) override;

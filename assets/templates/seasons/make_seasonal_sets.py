@@ -94,9 +94,24 @@ def deco_object(deco):
     }
 
 
+def decoratable_object(key, place):
+    """A part of the room the player can redecorate with the decoration items of its family."""
+    variations = [{"itemID": i, "template": f"templates/seasons/deco/{i}.json"}
+                  for i in place["items"] if (ASSETS / f"models/deco/{i}.glb").exists()]
+    return {
+        "name": f"decoratable_{key}",
+        "transform": {"position": place["position"], "rotation": place.get("rotation", [0, 0, 0])},
+        "components": [{"type": "UserDecoModel", "id": f"{place['room']}_{key}",
+                        "room": place["room"], "replaces": place["node"],
+                        "variations": variations}],
+    }
+
+
 def room_set(room):
     seasonal = LAYOUT["rooms"][room].get("seasonal", {})
-    children = []
+    children = [decoratable_object(key, place)
+                for key, place in LAYOUT["rooms"][room].get("decoration", {}).items()
+                if "position" in place]
     for season in ("christmas", "easter"):
         for gift in seasonal.get(season, {}).get("gifts", []):
             children.append(gift_object(gift))
@@ -122,3 +137,9 @@ write("seasons.json", {
 })
 for room, name in ROOMS.items():
     write(name, room_set(room))
+(HERE / "deco").mkdir(exist_ok=True)
+for model in sorted((ASSETS / "models/deco").glob("*.glb")):
+    write(f"deco/{model.stem}.json", {
+        "name": model.stem,
+        "components": [{"type": "ModelInstance", "model": f"models/deco/{model.stem}.glb"}],
+    })
