@@ -18,6 +18,7 @@
 #include "core/Savegame.h"
 #include "platform/Files.h"
 #include "platform/PlayerFiles.h"
+#include "platform/Strings.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ BENCHMARK(BM_SavegameWriteRead);
 // A file replaced as durably as the game replaces its files: a temporary file in the same folder,
 // written, flushed to the disk, renamed over the file, the folder flushed.
 bool PlainReplace(const std::filesystem::path& path, const std::string& bytes) {
-    const auto temp = path.parent_path() / ("." + path.filename().string() + ".tmp");
+    const auto temp = path.parent_path() / engine::Concat({".", path.filename().string(), ".tmp"});
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     const bool written =
         fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&

@@ -2,6 +2,7 @@
 
 #include "framework/input/GamePad.h"
 #include "framework/input/NintendoSwitchInputModule.h"
+#include "platform/Strings.h"
 #include "platform_ui/UiTestSupport.h"
 
 using framework::NintendoSwitchInputModule;
@@ -14,8 +15,8 @@ class InputModuleTest : public ui_testing::UiTest {
   protected:
     InputModuleTest() {
         for (int i = 0; i < 8; ++i)
-            buttons.push_back(
-                &ButtonElement("b" + std::to_string(i), nullptr, 100, 600 - 70.0f * i, 200, 50));
+            buttons.push_back(&ButtonElement(engine::Concat({"b", std::to_string(i)}), nullptr, 100,
+                                             600 - 70.0f * i, 200, 50));
         events().SetFirstSelected(&buttons[0]->object());
         events().SetInputModule(std::make_unique<NintendoSwitchInputModule>());
         world().CreateObject("pad").AddComponent<framework::GamePad>();

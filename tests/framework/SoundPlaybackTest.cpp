@@ -7,6 +7,7 @@
 #include "framework/audio/SoundInstance.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/audio/SoundMixer.h"
+#include "platform/Strings.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -167,7 +168,7 @@ TEST_F(SoundPlaybackTest, PoolStartsWithTenInstancesAndAHandleStartsAtMostThreeC
     auto cue = std::make_shared<SoundCue>();
     cue->SetPlaymode(SoundCue::Playmode::Parallel);
     for (int i = 0; i < 4; ++i) {
-        configs.push_back(Config(Clip("c" + std::to_string(i), 1)));
+        configs.push_back(Config(Clip(engine::Concat({"c", std::to_string(i)}), 1)));
         cue->AddEntry(configs.back());
     }
     SoundHandle h = SoundManager::Acquire(cue.get(), {});

@@ -2,6 +2,7 @@
 
 #include "framework/ui/UIHorizontalScrollRect.h"
 #include "framework/ui/UIVerticalScrollRect.h"
+#include "platform/Strings.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform_ui/UiTestSupport.h"
@@ -23,8 +24,9 @@ class UIScrollFollowerTest : public ui_testing::UiTest {
         scroll.content.object.target = content.object().handle();
         scroll.vertical = false;
         for (int i = 0; i < 8; ++i)
-            buttons.push_back(&ButtonElement("b" + std::to_string(i), &content.object(),
-                                             100.0f * static_cast<float>(i), 0, 100, 100));
+            buttons.push_back(&ButtonElement(engine::Concat({"b", std::to_string(i)}),
+                                             &content.object(), 100.0f * static_cast<float>(i), 0,
+                                             100, 100));
         view.AddComponent<framework::UIHorizontalScrollRect>();
         t.Frames(1);
     }

@@ -12,6 +12,7 @@
 
 #include "framework/input/GamePad.h"
 #include "framework/input/NintendoSwitchInputModule.h"
+#include "platform/Strings.h"
 #include "platform/backends/sdl/SdlWindow.h"
 #include "platform_ui/UiTestSupport.h"
 
@@ -37,8 +38,8 @@ class VirtualGamepadTest : public ui_testing::UiTest {
   protected:
     void SetUp() override {
         for (int i = 0; i < 4; ++i)
-            buttons.push_back(
-                &ButtonElement("b" + std::to_string(i), nullptr, 100, 600 - 70.0f * i, 200, 50));
+            buttons.push_back(&ButtonElement(engine::Concat({"b", std::to_string(i)}), nullptr, 100,
+                                             600 - 70.0f * i, 200, 50));
         events().SetFirstSelected(&buttons[0]->object());
         events().SetInputModule(std::make_unique<framework::NintendoSwitchInputModule>());
         world().CreateObject("pad").AddComponent<framework::GamePad>();

@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
+#include "platform/Strings.h"
 #include "platform/Trace.h"
 #include "platform/World.h"
 #include "platform/audio/AudioClip.h"
@@ -270,7 +271,7 @@ void MinigameDisco::StartWave() {
     for (auto it =
              movingSymbols.end() - std::min<std::ptrdiff_t>(kLanes, std::ssize(movingSymbols));
          it != movingSymbols.end(); ++it)
-        lanes += (lanes.empty() ? "" : " ") + std::to_string(it->type);
+        lanes += engine::Concat({lanes.empty() ? "" : " ", std::to_string(it->type)});
     engine::Trace::Event("disco_wave",
                          {{"wave", static_cast<std::int64_t>(numWaves)}, {"types", lanes}});
     ++numWaves;
