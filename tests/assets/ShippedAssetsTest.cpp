@@ -89,11 +89,11 @@ TEST(ShippedData, EveryFileItNamesIsThereAndOfItsKind) {
     };
     const Expected expected[] = {
         {"catalogue pictures", "textures/items/", 50},
-        {"help pictures", "textures/help/", 7},
+        {"help pictures", "textures/help/", 9},
         {"HUD pictures", "textures/hud/", 20},
         {"map pictures", "textures/map/", 8},
         {"interface sounds", "audio/ui/", 10},
-        {"effect sounds", "audio/sfx/", 6},
+        {"effect sounds", "audio/sfx/", 10},
         {"the puppy's voice", "audio/dog/", 10},
         {"room music", "audio/music/", 6},
         {"disco songs", "audio/music/disco/", 3},
