@@ -8,6 +8,7 @@
 #include "seasons/SpecialGiftManager.h"
 #include "seasons/UserDecoManager.h"
 #include "seasons/UserDecoModel.h"
+#include "seasons/UserDecoTexture.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void RegisterSeasonsComponents(engine::ComponentRegistry& registry) {
     registry.Register<Deko>();
     registry.Register<UserDecoManager>();
     registry.Register<UserDecoModel>();
+    registry.Register<UserDecoTexture>();
 }
 
 }  // namespace game

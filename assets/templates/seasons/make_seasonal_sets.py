@@ -107,11 +107,26 @@ def decoratable_object(key, place):
     }
 
 
+def decoratable_surface(key, place):
+    """A surface of the room that takes the pictures of its decoration items."""
+    variations = [{"itemID": i, "texture": f"models/deco/{i}.png"}
+                  for i in place["items"] if (ASSETS / f"models/deco/{i}.png").exists()]
+    return {
+        "name": f"decoratable_{key}",
+        "components": [{"type": "UserDecoTexture", "id": f"{place['room']}_{key}",
+                        "room": place["room"], "target": place["node"],
+                        "variations": variations}],
+    }
+
+
 def room_set(room):
     seasonal = LAYOUT["rooms"][room].get("seasonal", {})
     children = [decoratable_object(key, place)
                 for key, place in LAYOUT["rooms"][room].get("decoration", {}).items()
                 if "position" in place]
+    children += [decoratable_surface(key, place)
+                 for key, place in LAYOUT["rooms"][room].get("decoration", {}).items()
+                 if "material" in place]
     for season in ("christmas", "easter"):
         for gift in seasonal.get(season, {}).get("gifts", []):
             children.append(gift_object(gift))
