@@ -6,6 +6,7 @@
 #include "crosspromo/CrossPromo.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
+#include "platform/Trace.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventTrigger.h"
 
@@ -51,6 +52,7 @@ void CrossPromoPopup::Show(std::string_view link) {
     object().SetActive(true);
     link_ = std::string(link);
     down_ = false;
+    engine::Trace::Event("parentgate", {{"link", link}});
 }
 
 void CrossPromoPopup::OnDown() {

@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
+#include "platform/Trace.h"
 #include "platform/image/TextureCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -233,6 +234,9 @@ void CrossPromoUI::SetState(State state) {
         LoadBanner(true);
         lockCounter_ = lockDuration;
     }
+    engine::Trace::Event("crosspromo",
+                         {{"state", engine::EnumNames<State>::names[static_cast<int>(state)]},
+                          {"buttons", static_cast<std::int64_t>(banners_.size())}});
 }
 
 void CrossPromoUI::OnLocked() {

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/SingleInstance.h"
+#include "platform/Trace.h"
 #include "platform/ui/Button.h"
 
 namespace game {
@@ -76,6 +77,39 @@ void ExtraInfoModule::Awake() {
     Wire(btnShowExtraInfoPanel.get(), [this] { ShowExtraInfoPanel(); });
 }
 
+void ExtraInfoModule::Start() {
+    if (Instance() == this)
+        ShowFor(engine::Engine::Current().scenes().activeSceneName());
+}
+
+void ExtraInfoModule::OnSceneLoaded(const engine::SceneInfo& scene, engine::LoadSceneMode mode) {
+    if (mode == engine::LoadSceneMode::Single && Instance() == this)
+        ShowFor(scene.name);
+}
+
+bool ExtraInfoModule::ShownIn(std::string_view sceneName) const {
+    return shownInScenes.empty() ||
+           std::find(shownInScenes.begin(), shownInScenes.end(), sceneName) != shownInScenes.end();
+}
+
+void ExtraInfoModule::ShowFor(std::string_view sceneName) {
+    const bool shown = ShownIn(sceneName);
+    if (!shown) {
+        // Leaving the scene closes whatever was open, so that it does not greet the player
+        // when the panel comes back.
+        if (engine::SceneObject* view = showInfoPanel_.get(); view && view->activeSelf())
+            CloseShowInfoPanel();
+        CloseExtraInfoPanel();
+    }
+    for (engine::SceneObject* child : object().children())
+        child->SetActive(shown);
+    if (shownNow_ == shown)
+        return;
+    shownNow_ = shown;
+    engine::Trace::Event("extrainfo",
+                         {{"panel", shown ? "button" : "hidden"}, {"scene", sceneName}});
+}
+
 void ExtraInfoModule::Wire(engine::SceneObject* button, std::function<void()> action) {
     auto* clickable = button ? button->GetComponent<engine::Button>() : nullptr;
     if (clickable)
@@ -83,8 +117,10 @@ void ExtraInfoModule::Wire(engine::SceneObject* button, std::function<void()> ac
 }
 
 void ExtraInfoModule::ShowExtraInfoPanel() {
-    if (engine::SceneObject* panel = extraInfoPanel_.get())
+    if (engine::SceneObject* panel = extraInfoPanel_.get()) {
         panel->SetActive(true);
+        engine::Trace::Event("extrainfo", {{"panel", "buttons"}});
+    }
 }
 
 void ExtraInfoModule::CloseExtraInfoPanel() {
@@ -99,6 +135,9 @@ void ExtraInfoModule::OpenShowInfoPanel(std::string_view buttonName) {
     } else if (engine::ReadResult text =
                    engine::Engine::Current().device().LoadTextResource(resource)) {
         SetContentString(text.data);
+        engine::Trace::Event("extrainfo", {{"panel", "text"},
+                                           {"resource", resource},
+                                           {"bytes", static_cast<std::int64_t>(text.data.size())}});
     } else {
         engine::Log::Error("未找到文本: " + std::string(resource) + ": " + text.error);
     }
