@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Calendar.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/SingleInstance.h"
@@ -14,7 +15,9 @@ namespace game {
 
 void Snowglobe::Awake() {
     engine::Engine& e = engine::Engine::Current();
-    if (!engine::SingleInstance<Snowglobe>::Of(e).Claim(*this)) {
+    // The snow is part of the Christmas dressing only.
+    if (e.Service<Calendar>().season() != Season::christmas ||
+        !engine::SingleInstance<Snowglobe>::Of(e).Claim(*this)) {
         world().Destroy(object());
         return;
     }

@@ -10,8 +10,8 @@
 namespace game {
 
 // Falling snow in front of the camera on a particle effect: a burst when it appears, thicker
-// while the device is shaken (or the space key is held). One per run; a later one removes its
-// object.
+// while the device is shaken (or the space key is held). One per run in the Christmas season; a
+// later one, or one in another season, removes its object.
 class Snowglobe : public engine::Component {
     ENGINE_COMPONENT(Snowglobe)
   public:

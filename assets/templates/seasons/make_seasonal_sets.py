@@ -158,3 +158,19 @@ for model in sorted((ASSETS / "models/deco").glob("*.glb")):
         "name": model.stem,
         "components": [{"type": "ModelInstance", "model": f"models/deco/{model.stem}.glb"}],
     })
+
+# The snow in front of the camera (a Christmas edition only); it falls from above the view.
+write("snow.json", {
+    "name": "Snow",
+    "transform": {"position": [0, 0.7, 1.3], "rotation": [90, 0, 0]},
+    "components": [
+        {"type": "MaterialList", "materials": [{"name": "snow_flake", "color": [1, 1, 1, 1]}]},
+        {"type": "ParticleSystem", "duration": 1.0, "looping": True, "playOnAwake": True,
+         "startLifetime": 6, "startSpeed": 0.25, "startSize": 0.03, "startColor": [1, 1, 1, 0.9],
+         "gravityModifier": 0.01, "maxParticles": 400, "simulationSpace": "World",
+         "emissionEnabled": False, "rateOverTime": 0, "shapeAngle": 40, "shapeRadius": 1.2,
+         "material": "snow_flake"},
+        {"type": "Snowglobe", "minEmissionRate": 0, "maxEmissionRate": 60,
+         "startEmissionRateStart": 40},
+    ],
+})
