@@ -6,6 +6,7 @@
 #include "items/Items.h"
 #include "minigames/IMinigame.h"
 #include "minigames/MinigameSupport.h"
+#include "minigames/disco/MinigameDisco.h"
 #include "platform/Engine.h"
 #include "platform/SingleInstance.h"
 #include "platform/Trace.h"
@@ -53,11 +54,16 @@ void UserDecoManager::Update() {
     for (IMinigame* minigame : world().FindObjectsOfType<IMinigame>())
         if (minigame->id == active) {
             actRoom_ = minigame->decoRoom;
+            activeMinigame_ = minigame->handle<IMinigame>();
             return;
         }
 }
 
 bool UserDecoManager::IsDecoModeAllowed() const {
+    // Not while the disco plays a song.
+    if (const auto* disco = dynamic_cast<const MinigameDisco*>(activeMinigame_.get());
+        disco && !disco->decoButtonActive)
+        return false;
     const Items* items = Items::instance();
     return items && IsRoom(actRoom_) && items->GetNumDecoForRoom(actRoom_) > 0;
 }

@@ -14,6 +14,7 @@
 
 namespace game {
 
+class IMinigame;
 class UserDecoObject;
 
 // The player's decoration of the rooms: which decoration item each decoratable object shows (its
@@ -63,6 +64,7 @@ class UserDecoManager : public engine::Component, public DecorationPlacer {
     std::array<std::vector<engine::Handle<UserDecoObject>>, kNumDecoRooms> objects_;
     UserDecoChoices choices_;
     DecoRoom actRoom_ = DecoRoom::undef;
+    engine::Handle<IMinigame> activeMinigame_;
     bool decoMode_ = false;
 };
 
