@@ -93,7 +93,9 @@ std::string ControllerHost::GetText(std::string_view id) const {
 }
 
 void ControllerHost::StartCrossPromotion() {
-    if (CrossPromo::CrossPromo::instance())
+    // On the first visit the module starts with the scene, after the selection; its starter
+    // then shows the start button itself.
+    if (CrossPromo::CrossPromo::initialized())
         CrossPromo::CrossPromo::SetState(CrossPromo::State::start);
 }
 

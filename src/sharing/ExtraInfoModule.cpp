@@ -1,7 +1,6 @@
 #include "sharing/ExtraInfoModule.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -9,6 +8,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/Trace.h"
 #include "platform/ui/Button.h"
+#include "sharing/TextWrap.h"
 
 namespace game {
 
@@ -16,18 +16,12 @@ namespace {
 
 constexpr std::string_view kButtons[] = {"btnPermissionList", "btnPersonalInfo", "btnInfoList"};
 
-// Roughly how tall a text is in the view, so that the scroll view can reach its end: the text
-// element does not measure itself.
-float TextHeight(std::string_view text, float width, int fontSize) {
-    const float charsPerLine = std::max(1.0f, width / (fontSize * 0.55f));
-    float lines = 0;
-    std::size_t from = 0;
-    while (from <= text.size()) {
-        const std::size_t end = std::min(text.find('\n', from), text.size());
-        lines += std::max(1.0f, std::ceil(static_cast<float>(end - from) / charsPerLine));
-        from = end + 1;
-    }
-    return lines * fontSize * 1.3f + fontSize;
+// Roughly how tall a wrapped text is in the view (the font's line distance is about one and a
+// half times its size), so that the scroll view can reach its end: the text element does not
+// measure itself.
+float TextHeight(std::string_view text, int fontSize) {
+    const float lines = 1.0f + static_cast<float>(std::count(text.begin(), text.end(), '\n'));
+    return lines * fontSize * 1.5f + fontSize;
 }
 
 // The first object below `root` with this name, at any depth.
@@ -160,11 +154,16 @@ void ExtraInfoModule::CloseShowInfoPanel() {
 void ExtraInfoModule::SetContentString(std::string_view content) {
     if (!txtContent)
         return;
-    txtContent->SetText(std::string(content));
-    if (auto* rect = txtContent->GetComponent<engine::RectTransform>())
-        rect->sizeDelta.y =
-            TextHeight(content, rect->canvasRect().width / std::max(0.01f, rect->canvasScale()),
-                       txtContent->fontSize);
+    auto* rect = txtContent->GetComponent<engine::RectTransform>();
+    const float width =
+        rect ? rect->canvasRect().width / std::max(0.01f, rect->canvasScale()) : 0.0f;
+    // A view not laid out yet has no width to wrap to; the text then stays as it is.
+    std::string shown = width > 4.0f * txtContent->fontSize
+                            ? WrapToWidth(content, width, txtContent->fontSize)
+                            : std::string(content);
+    if (rect)
+        rect->sizeDelta.y = TextHeight(shown, txtContent->fontSize);
+    txtContent->SetText(std::move(shown));
 }
 
 }  // namespace game

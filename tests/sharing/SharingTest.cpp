@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "loca/LocaComponents.h"
@@ -13,6 +14,7 @@
 #include "platform/image/PngCodec.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiComponents.h"
 #include "sharing/ExtraInfoModule.h"
 #include "sharing/Facebook.h"
@@ -20,6 +22,7 @@
 #include "sharing/NativeShare.h"
 #include "sharing/PrivacyPolicy.h"
 #include "sharing/SharingComponents.h"
+#include "sharing/TextWrap.h"
 #include "support/TestSupport.h"
 
 using testing_support::TempDir;
@@ -189,7 +192,7 @@ TEST_F(ExtraInfo, TheThreeButtonsShowTheShippedTexts) {
         Click(button);
         const std::string& shown = module->txtContent->text;
         EXPECT_NE(shown.find("Pupteria"), std::string::npos) << button;
-        EXPECT_NE(shown.find("cross-promotion service"), std::string::npos) << button;
+        EXPECT_NE(shown.find("cross-promotion"), std::string::npos) << button;
         EXPECT_FALSE(module->extraInfoPanel()->activeSelf());
         EXPECT_TRUE(module->showInfoPanel()->activeSelf());
         module->sbContentScrollbar->SetValue(0.2f);
@@ -212,4 +215,37 @@ TEST_F(ExtraInfo, OnePerEngine) {
     t.Frames(1);
     EXPECT_EQ(game::ExtraInfoModule::Instance(), module);
     EXPECT_EQ(t.world().FindObjectsOfType<game::ExtraInfoModule>(true).size(), 1u);
+}
+
+TEST(TextWrap, LinesBreakAtSpacesOrBetweenWideCharactersToFitTheWidth) {
+    // At size 10 a narrow character is 5 units wide and a wide one 10.
+    const struct {
+        const char* text;
+        float width;
+        const char* wrapped;
+    } cases[] = {
+        {"", 60, ""},
+        {"hello world", 1000, "hello world"},
+        {"hello world again", 52, "hello\nworld\nagain"},
+        {"ab\ncd", 1000, "ab\ncd"},
+        {"abcdefghijkl", 33, "abcdef\nghijkl"},
+        {"一二三四五六", 35, "一二三\n四五六"},
+        {"ok 一二三四", 35, "ok 一二\n三四"},
+        {"一二。三", 20, "一\n二。\n三"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(game::WrapToWidth(c.text, c.width, 10), c.wrapped) << c.text;
+}
+
+TEST_F(ExtraInfo, ALongTextIsWrappedToTheViewAndTheViewTallEnoughForIt) {
+    ASSERT_NE(module, nullptr);
+    std::string words;
+    for (int i = 0; i < 400; ++i)
+        words += "puppy ";
+    module->SetContentString(words);
+    const std::string& shown = module->txtContent->text;
+    EXPECT_GT(std::count(shown.begin(), shown.end(), '\n'), 5);
+    EXPECT_EQ(shown.find("pup\n"), std::string::npos);
+    auto* rect = module->txtContent->GetComponent<engine::RectTransform>();
+    EXPECT_GT(rect->sizeDelta.y, 600);
 }
