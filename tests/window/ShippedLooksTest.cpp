@@ -122,13 +122,14 @@ TEST_F(ShippedLooks, TheCareRoomShowsThePuppyLargeAndTheHudInsideTheScreen) {
         EXPECT_GT(top, c.height / 10) << "the puppy's head reaches into the HUD";
 
         // The HUD at the edges: the map button (sky) in the top right corner, the help button
-        // (butter) left of it, the count of gifts (coral) in the top left corner.
+        // (butter) left of the decoration button (a new game owns decorations for this room),
+        // the count of gifts (coral) in the top left corner.
         const int w = c.width;
         EXPECT_GT(Count(*shot, {w - 100, 10, w - 10, 90},
                         [](Rgb p) { return p.b > 200 && p.r < 200 && p.g > 170; }),
                   200)
             << "no map button in the top right corner";
-        EXPECT_GT(Count(*shot, {w - 190, 10, w - 100, 90},
+        EXPECT_GT(Count(*shot, {w - 280, 10, w - 190, 90},
                         [](Rgb p) { return p.r > 220 && p.g > 180 && p.b < 150; }),
                   200)
             << "no help button beside it";
