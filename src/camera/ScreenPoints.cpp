@@ -11,7 +11,7 @@ engine::Vec2 WorldToScreenPoint(engine::Vec3 pos) {
     if (!cam)
         return {};
     const engine::Vec3 p = cam->WorldToScreenPoint(pos);
-    return {p.x, GuiScaling::realHeight() - p.y};
+    return {p.x, GuiScaling::windowHeight() - p.y};
 }
 
 engine::Vec2 WorldToScaledScreenPoint(engine::Vec3 pos) {

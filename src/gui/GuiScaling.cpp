@@ -35,9 +35,10 @@ GuiScalingValues GuiScalingValues::Compute(float screenWidth, float screenHeight
     return v;
 }
 
-bool GuiScalingValues::IsFingerInScaledRect(engine::Vec2 pos, const engine::Rect& rect) const {
+bool GuiScalingValues::IsFingerInScaledRect(engine::Vec2 pos, const engine::Rect& rect,
+                                            float windowHeight) const {
     const float px = pos.x / factor - rect.x;
-    const float py = (realHeight - pos.y) / factor - rect.y;
+    const float py = (windowHeight - pos.y) / factor - rect.y;
     return px >= 0 && px <= rect.width && py >= 0 && py <= rect.height;
 }
 

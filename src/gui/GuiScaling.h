@@ -33,8 +33,9 @@ struct GuiScalingValues {
 
     static GuiScalingValues Compute(float screenWidth, float screenHeight);
 
-    // A touch position (origin bottom left) inside a rectangle in scaled units, edges included.
-    bool IsFingerInScaledRect(engine::Vec2 pos, const engine::Rect& rect) const;
+    // A touch position (origin bottom left of a window `windowHeight` pixels high) inside a
+    // rectangle in scaled units, edges included.
+    bool IsFingerInScaledRect(engine::Vec2 pos, const engine::Rect& rect, float windowHeight) const;
     // A non-positive size means the full scaled size; a non-positive x or y means centred.
     engine::Rect CreateRectScaled(float x, float y, float width, float height) const;
 };
@@ -83,11 +84,12 @@ class GuiScaling : public engine::Component {
     static float windowWidth();
     static float windowHeight();
     static float scaledWindowWidth() { return windowWidth() / factor(); }
+    static float scaledWindowHeight() { return windowHeight() / factor(); }
 
     // Scaled units on (the GUI matrix becomes `matrix`) or real pixels (identity).
     static void SetScaling(bool set);
     static bool IsFingerInScaledRect(engine::Vec2 pos, const engine::Rect& rect) {
-        return current().IsFingerInScaledRect(pos, rect);
+        return current().IsFingerInScaledRect(pos, rect, windowHeight());
     }
     static engine::Rect CreateRectScaled(float x, float y, float width, float height) {
         return current().CreateRectScaled(x, y, width, height);

@@ -42,9 +42,13 @@ TEST(GuiScaling, FitsTheReferenceIntoEveryScreen) {
 TEST(GuiScaling, FingerAndRectangleHelpersUseScaledUnits) {
     const GuiScalingValues v = GuiScalingValues::Compute(1280, 720);
     // p = (100 / 0.9375 - 100, (720 - 700) / 0.9375 - 10) = (6.67, 11.33)
-    EXPECT_TRUE(v.IsFingerInScaledRect({100, 700}, {100, 10, 20, 20}));
-    EXPECT_FALSE(v.IsFingerInScaledRect({100, 700}, {100, 10, 5, 20}));
-    EXPECT_FALSE(v.IsFingerInScaledRect({100, 700}, {100, 10, 20, 11}));
+    EXPECT_TRUE(v.IsFingerInScaledRect({100, 700}, {100, 10, 20, 20}, 720));
+    EXPECT_FALSE(v.IsFingerInScaledRect({100, 700}, {100, 10, 5, 20}, 720));
+    EXPECT_FALSE(v.IsFingerInScaledRect({100, 700}, {100, 10, 20, 11}, 720));
+    // A portrait window counts from its own top: (1024 - 1000) / 1 - 10 = 14.
+    const GuiScalingValues portrait = GuiScalingValues::Compute(768, 1024);
+    EXPECT_TRUE(portrait.IsFingerInScaledRect({100, 1000}, {90, 10, 20, 20}, 1024));
+    EXPECT_FALSE(portrait.IsFingerInScaledRect({100, 1000}, {90, 10, 20, 12}, 1024));
 
     const engine::Rect centred = v.CreateRectScaled(0, 0, 200, 100);
     EXPECT_NEAR(centred.x, 582.667f, 1e-2);

@@ -67,7 +67,7 @@ class DiscoTest : public ::testing::Test, protected MinigameFixture {
     engine::Vec2 LanePoint(int lane) const {
         const engine::Rect& r = disco->clickRect[lane];
         const float f = disco->factor;
-        return {(r.x + r.width / 2) * f, GuiScaling::realHeight() - (r.y + r.height / 2) * f};
+        return {(r.x + r.width / 2) * f, GuiScaling::windowHeight() - (r.y + r.height / 2) * f};
     }
     void Hit(int lane, float early = 0) {
         UntilSpot(lane, early);
@@ -147,7 +147,7 @@ TEST_F(DiscoTest, TapsOutsideTheLanesOrWithoutASymbolAtTheSpotDoNothing) {
     UntilSpot(0);
     const engine::Vec2 between = (LanePoint(0) + LanePoint(1)) * 0.5f;
     disco->Tap(between, now);
-    disco->Tap({LanePoint(0).x, GuiScaling::realHeight() * 0.5f}, now);
+    disco->Tap({LanePoint(0).x, GuiScaling::windowHeight() * 0.5f}, now);
     EXPECT_EQ(disco->numSymbols, 0);
     EXPECT_EQ(disco->burstingSymbols.size(), 0u);
     disco->Tap(LanePoint(0), now);

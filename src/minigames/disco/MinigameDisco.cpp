@@ -56,8 +56,8 @@ void MinigameDisco::Awake() {
 
 void MinigameDisco::Start() {
     InventoryPanel::Current().Show(true);
-    const float W = GuiScaling::realWidth() / factor;
-    const float H = GuiScaling::realHeight() / factor;
+    const float W = GuiScaling::windowWidth() / factor;
+    const float H = GuiScaling::windowHeight() / factor;
     const engine::Vec2 zone = SizeOf(Picture(texClickzone));
     const engine::Vec2 icon =
         symbols.empty() ? engine::Vec2{0, 0} : SizeOf(Picture(symbols.front().texIcon));
@@ -137,7 +137,7 @@ void MinigameDisco::Update() {
 }
 
 void MinigameDisco::Step(float deltaTime) {
-    const float H = GuiScaling::realHeight() / factor;
+    const float H = GuiScaling::windowHeight() / factor;
     for (std::size_t i = movingSymbols.size(); i-- > 0;) {
         MovingDanceSymbol& symbol = movingSymbols[i];
         symbol.counter += deltaTime;
@@ -289,7 +289,8 @@ void MinigameDisco::Tap(engine::Vec2 position, double now) {
         host.IsHelpVisible() || !actSong)
         return;
     const DiscoSong& song = *actSong;
-    const engine::Vec2 point{position.x / factor, (GuiScaling::realHeight() - position.y) / factor};
+    const engine::Vec2 point{position.x / factor,
+                             (GuiScaling::windowHeight() - position.y) / factor};
     for (int lane = 0; lane < kLanes; ++lane) {
         if (!Contains(clickRect[lane], point))
             continue;

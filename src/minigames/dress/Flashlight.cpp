@@ -39,7 +39,7 @@ void Flashlight::OnGui() {
     GuiScaling::SetScaling(false);
     {
         engine::ScopedGuiColor tint(gui, {1, 1, 1, alpha});
-        gui.DrawTexture({0, 0, GuiScaling::realWidth(), GuiScaling::realHeight()},
+        gui.DrawTexture({0, 0, GuiScaling::windowWidth(), GuiScaling::windowHeight()},
                         minigame_support::Picture(texture));
     }
     gui.SetDepth(depth);

@@ -50,8 +50,8 @@ void MinigameDress::OnGui() {
         return;
     engine::GuiSystem& gui = engine::GuiSystem::Current();
     GuiScaling::SetScaling(true);
-    const float W = GuiScaling::scaledWidth();
-    const float H = GuiScaling::scaledHeight();
+    const float W = GuiScaling::scaledWindowWidth();
+    const float H = GuiScaling::scaledWindowHeight();
     const float wp = styleBtnPhoto.fixedWidth;
     const float hp = styleBtnPhoto.fixedHeight;
     if (gui.Button({W - wp - offsetBtnPhoto_x, (H - hp) * 0.5f, wp, hp}, "", styleBtnPhoto))

@@ -40,8 +40,8 @@ void SharePicturePopUp::OnGui() {
     const int depth = gui.depth();
     gui.SetDepth(1);
     GuiScaling::SetScaling(true);
-    const float W = GuiScaling::scaledWidth();
-    const float H = GuiScaling::scaledHeight();
+    const float W = GuiScaling::scaledWindowWidth();
+    const float H = GuiScaling::scaledWindowHeight();
     const float w = photoWidth;
     const float h = w * static_cast<float>(displayImage_->height()) /
                     static_cast<float>(std::max(1, displayImage_->width()));

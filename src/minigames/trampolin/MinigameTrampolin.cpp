@@ -86,8 +86,8 @@ void MinigameTrampolin::Start() {
     if (engine::SceneObject* trampoline = world().Find("trampoline"))
         objTrampolin = trampoline->handle();
 
-    const float W = GuiScaling::scaledWidth();
-    const float H = GuiScaling::scaledHeight();
+    const float W = GuiScaling::scaledWindowWidth();
+    const float H = GuiScaling::scaledWindowHeight();
     const engine::Vec2 gesture =
         texGestures.empty() ? engine::Vec2{0, 0} : SizeOf(Picture(texGestures.front()));
     const engine::Vec2 help = SizeOf(Picture(texHelp));
