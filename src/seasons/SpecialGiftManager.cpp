@@ -5,9 +5,11 @@
 #include "base/Calendar.h"
 #include "camera/ClickRayCast.h"
 #include "gui/FocusManager.h"
+#include "items/DecorationReceivers.h"
 #include "items/FlyingItemManager.h"
 #include "items/HudView.h"
 #include "items/InventoryEvents.h"
+#include "items/Items.h"
 #include "minigames/MinigameSupport.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -26,6 +28,16 @@ namespace {
 
 const Calendar& TheCalendar() {
     return engine::Engine::Current().Service<Calendar>();
+}
+
+void HandOver(const SpecialGiftContent& line) {
+    if (line.deko) {
+        if (auto* collector = engine::SingleInstance<SeasonalDecorationCollector>::Find())
+            for (int i = 0; i < line.count; ++i)
+                collector->OnCollected(line.itemID);
+    } else if (Items* items = Items::instance()) {
+        items->AddToInventory(line.itemID, line.count);
+    }
 }
 
 }  // namespace
@@ -124,13 +136,17 @@ void SpecialGiftManager::Open(SpecialGift& gift) {
     if (const SpecialGiftInfo* info =
             GiftContentFor(gift.id, TheCalendar(), christmasGifts, easterGifts)) {
         FlyingItemManager* flying = FlyingItemManager::instance();
-        if (!flying)
-            engine::Log::Warning("SpecialGiftManager: no room items to throw the content of " +
-                                 gift.id);
-        for (const SpecialGiftContent& line : info->content)
-            for (int i = 0; flying && i < line.count; ++i)
+        for (const SpecialGiftContent& line : info->content) {
+            if (!flying) {
+                // Without room items to throw the content is handed over at once, so that an
+                // opened gift never loses it.
+                HandOver(line);
+                continue;
+            }
+            for (int i = 0; i < line.count; ++i)
                 flying->DropItem(line.itemID, line.sprite, at, gift.minigame, gift.dropzone,
                                  line.deko);
+        }
     }
     openedGifts_.push_back(gift.id);
 }

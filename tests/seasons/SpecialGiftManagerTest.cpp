@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
+#include "seasons/DekoManager.h"
 #include "seasons/SpecialGift.h"
 #include "seasons/SpecialGiftManager.h"
 #include "support/TestSupport.h"
@@ -64,6 +65,14 @@ TEST_F(SpecialGiftManagerTest, ReadingTheSavegameShowsTheOpenedGiftsOfThisSeason
     ASSERT_TRUE(manager->SetSaveData(8, "christmas|2017|advent_06", error));
     EXPECT_EQ(opened.GetState(), SpecialGiftState::full);
     EXPECT_EQ(manager->GetSaveData(), "christmas|2018");
+}
+
+TEST_F(SpecialGiftManagerTest, WithoutRoomItemsTheContentIsHandedOverAtOnce) {
+    auto& decorations = t.world().CreateObject("decorations").AddComponent<DekoManager>();
+    manager->christmasGifts[0].content.push_back({"deco_xmas_tree", {}, true, 1});
+    SpecialGift& gift = AddGift("advent_06");
+    manager->Open(gift);
+    EXPECT_EQ(decorations.visibleDekos(), std::vector<std::string>{"deco_xmas_tree"});
 }
 
 }  // namespace
