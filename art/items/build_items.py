@@ -99,9 +99,9 @@ def costume_glasses_sun(at):
     root = empty("costume_glasses_sun")
     p = Part("costume_glasses_sun_body", (0, 0, 0), root)
     frame = "frame_plum"
-    material(frame, scaled("lavender_dark", 0.28), rough=0.35)
+    material(frame, scaled("lavender_dark", 0.5), rough=0.35)
     lens = "lens_smoke"
-    material(lens, scaled("lavender_dark", 0.12), rough=0.15)
+    material(lens, scaled("lavender_dark", 0.24), rough=0.15)
     shine = pal("cream_light", 0.3)
     y = at((0, -0.218, 0))[1]
     for side in (-1, 1):
@@ -124,16 +124,21 @@ def costume_scarf(at):
     root = empty("costume_scarf")
     p = Part("costume_scarf_body", (0, 0, 0), root)
     coral, stripe = pal("coral", 0.8), pal("butter", 0.8)
-    c = at((0.0, -0.08, 0.252))
+    c = at((0.0, -0.082, 0.254))
     ring = dict(rot=(-24, 0, 0), scale=(0.92, 1.06, 1), segments=32)
-    p.torus(c, 0.08, 0.022, coral, ring=10, **ring)
-    for dz in (-0.013, 0.013):
-        p.torus((c[0], c[1], c[2] + dz), 0.084, 0.0085, stripe, ring=6, **ring)
-    front = at((0.032, -0.15, 0.2))
-    p.box(front, (0.05, 0.022, 0.09), coral, bevel=0.009, rot=(-16, 8, 0))
-    for dz in (-0.012, 0.012):
-        p.box((front[0], front[1] - 0.0015, front[2] + dz), (0.052, 0.022, 0.009), stripe,
-              bevel=0.003, rot=(-16, 8, 0))
+    p.torus(c, 0.084, 0.027, coral, ring=10, **ring)
+    for dz in (-0.016, 0.016):
+        p.torus((c[0], c[1], c[2] + dz), 0.088, 0.01, stripe, ring=6, **ring)
+    front = at((0.032, -0.155, 0.215))
+    tilt = (-14, 8, 0)
+    p.box(front, (0.052, 0.024, 0.085), coral, bevel=0.011, rot=tilt)
+    for dz in (-0.014, 0.014):
+        p.box(_tilted(front, tilt, (0, -0.0015, dz)), (0.054, 0.024, 0.01), stripe,
+              bevel=0.004, rot=tilt)
+    for i in range(4):
+        # a fringe of soft tassels under the end
+        p.sphere(_tilted(front, tilt, (-0.018 + 0.012 * i, 0, -0.05)), 0.007, stripe,
+                 scale=(1, 1, 1.5), segments=8, rings=5)
     p.build()
 
 
