@@ -51,6 +51,11 @@ void UserDecoManager::Update() {
         return;
     // The room follows the running minigame's authored room.
     const Minigames active = ActiveMinigameId();
+    // The search over every component runs only when the minigame changed.
+    if (const IMinigame* known = activeMinigame_.get(); known && known->id == active) {
+        actRoom_ = known->decoRoom;
+        return;
+    }
     for (IMinigame* minigame : world().FindObjectsOfType<IMinigame>())
         if (minigame->id == active) {
             actRoom_ = minigame->decoRoom;
