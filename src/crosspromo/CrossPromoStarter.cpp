@@ -56,10 +56,14 @@ Options CrossPromoStarter::MakeOptions() {
     return options;
 }
 
-void CrossPromoStarter::Start() {
+bool CrossPromoStarter::StartsTheRunningModule() const {
     // A copy brought by a later scene load goes with its object (see CrossPromo::Awake).
     const CrossPromo* running = CrossPromo::instance();
-    if (running == nullptr || &running->object() != &object())
+    return running != nullptr && &running->object() == &object();
+}
+
+void CrossPromoStarter::Start() {
+    if (!StartsTheRunningModule())
         return;
     if (!CrossPromo::Init(MakeOptions()))
         return;
@@ -67,7 +71,8 @@ void CrossPromoStarter::Start() {
 }
 
 void CrossPromoStarter::OnSceneLoaded(const engine::SceneInfo& scene, engine::LoadSceneMode mode) {
-    if (mode == engine::LoadSceneMode::Single && CrossPromo::initialized())
+    if (mode == engine::LoadSceneMode::Single && CrossPromo::initialized() &&
+        StartsTheRunningModule())
         ShowFor(scene.name);
 }
 

@@ -62,6 +62,7 @@ class CrossPromoStarter : public engine::Component, public engine::SceneLoadedRe
     void Start() override;
 
   private:
+    bool StartsTheRunningModule() const;
     void ShowFor(std::string_view sceneName);
 };
 

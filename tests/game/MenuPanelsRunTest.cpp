@@ -89,6 +89,21 @@ TEST_F(MenuPanels, TheDogSelectionOpensTheEmptyNewsPanelAndTheThreeLegalTexts) {
     EXPECT_FALSE(r.Logged("not initialized", "warning")) << r.output;
 }
 
+TEST_F(MenuPanels, ASecondVisitFindsBothPanelsStillThere) {
+    const Outcome r = Run(std::string(kToDogSelection) + kChooseDalmatian +
+                          "tap 1231 49\nwait 1\ntap 949 444\nwait 3\n" + kOpenNews + kCloseNews +
+                          "tap 56 664\nwait 1\ntap 640 360\nwait 1\n");
+    EXPECT_EQ(r.Minigames(), (Strings{"MinigameSleep", "MinigameStd", "MinigameDogSelection",
+                                      "MinigameStd", "MinigameDogSelection"}));
+    const Strings states = Field(r, "crosspromo", "state");
+    ASSERT_GE(states.size(), 4u);
+    EXPECT_EQ(states[1], "hide");
+    EXPECT_EQ(Strings(states.end() - 2, states.end()), (Strings{"full", "start"}));
+    EXPECT_EQ(Field(r, "extrainfo", "panel"),
+              (Strings{"button", "hidden", "button", "buttons", "text"}));
+    EXPECT_TRUE(r.Logged("CrossPromo: already running", "info")) << r.output;
+}
+
 TEST_F(MenuPanels, ACachedBannerOpensItsLinkOnlyAfterTheFiveSecondHold) {
     CacheOneBanner();
     const Outcome r = Run(std::string(kToDogSelection) + kOpenNews + kFirstBanner + "hold " +
