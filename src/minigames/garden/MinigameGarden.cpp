@@ -92,14 +92,17 @@ void MinigameGarden::Start() {
     }
     InventoryPanel::Current().Show(false);
     showHint = true;
-    const float W = GuiScaling::scaledWidth();
-    const float H = GuiScaling::scaledHeight();
+    const float W = GuiScaling::scaledWindowWidth();
+    const float H = GuiScaling::scaledWindowHeight();
     const engine::Vec2 bar = SizeOf(Picture(texBarBg));
     rectBgBar = UIpos({W - bar.x, H - bar.y, bar.x, bar.y}, {W - bar.x, H, bar.x, bar.y},
                       kBarSlideSpeed, true);
     const engine::Vec2 hint = SizeOf(Picture(texHint));
-    rectHint = {offsetHint_x + (H - hint.y) * 0.25f, offsetHint_y + (H - hint.y) * 0.5f, hint.x,
-                hint.y};
+    // The hint keeps to the landscape frame: in a portrait window the window's middle is where
+    // the puppy stands, and the hint would cover it.
+    const float frame = GuiScaling::scaledHeight();
+    rectHint = {offsetHint_x + (frame - hint.y) * 0.25f, offsetHint_y + (frame - hint.y) * 0.5f,
+                hint.x, hint.y};
     MoveCameraToStart();
     if (CameraControl* camera = CameraControl::instance())
         camera->SkipFade();

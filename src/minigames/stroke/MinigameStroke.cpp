@@ -89,7 +89,7 @@ void MinigameStroke::OnDrag(const engine::DragGesture& drag) {
             if (!strokeActive)
                 break;
             if (engine::ParticleSystem* particles = strokeParticleSystem()) {
-                const float width = std::max(1.0f, GuiScaling::realWidth());
+                const float width = std::max(1.0f, GuiScaling::windowWidth());
                 particles->transform().SetLocalPosition(
                     {strokeStartPos.x + (drag.position.x / width - 0.5f), strokeStartPos.y,
                      strokeStartPos.z});

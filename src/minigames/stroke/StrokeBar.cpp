@@ -27,21 +27,21 @@ void StrokeBar::OnDestroy() {
     engine::SingleInstance<StrokeBar>::Of(engine::Engine::Current()).Release(*this);
 }
 
-void StrokeBar::Layout(float realHeight) {
+void StrokeBar::Layout(float windowHeight) {
     float w = 0;
     float h = 0;
     if (engine::TexturePtr frame = Picture(background)) {
         w = static_cast<float>(frame->width());
         h = static_cast<float>(frame->height());
     }
-    const float screen = realHeight / (factor > 0 ? factor : 1);
+    const float screen = windowHeight / (factor > 0 ? factor : 1);
     const bool on = posBg.IsOn();
     posBg = UIpos({0, screen - h, w, h}, {0, screen, w, h}, kSlideSpeed, false);
     posBg.SetOnOff(on);
 }
 
 void StrokeBar::Start() {
-    Layout(GuiScaling::realHeight());
+    Layout(GuiScaling::windowHeight());
 }
 
 void StrokeBar::Show(bool show, StrokeMode mode) {

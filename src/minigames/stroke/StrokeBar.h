@@ -56,7 +56,7 @@ class StrokeBar : public engine::Component {
     bool IsHidden() const { return posBg.fadeState <= 0 && !posBg.IsOn(); }
 
     // Places the bar for a screen of this height in real pixels.
-    void Layout(float realHeight);
+    void Layout(float windowHeight);
 
   protected:
     void Awake() override;

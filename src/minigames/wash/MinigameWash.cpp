@@ -106,7 +106,7 @@ void MinigameWash::OnDrag(const engine::DragGesture& drag) {
     if (!washActive || drag.phase != engine::GesturePhase::Updated)
         return;
     if (engine::ParticleSystem* particles = actParticleSystem()) {
-        const float width = std::max(1.0f, GuiScaling::realWidth());
+        const float width = std::max(1.0f, GuiScaling::windowWidth());
         particles->transform().SetLocalPosition(
             {actParticleStartPos.x + (drag.position.x / width - 0.5f), actParticleStartPos.y,
              actParticleStartPos.z});
