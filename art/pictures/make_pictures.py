@@ -135,7 +135,7 @@ def jobs():
     add("overlay/fade.png", lambda: ui.plain(16, 16, "#000000"))
     add("overlay/help_bg.png", lambda: ui.plain(16, 16, "#FFFFFF"))
     add("overlay/logo.png", lambda: scenes.logo(1024, 384))
-    add("overlay/start_cover.png", lambda: scenes.start_cover(2048, scenes.logo(1024, 384)))
+    add("overlay/start_cover.png", lambda: scenes.start_cover(1280, scenes.logo(1024, 384)))
     return out
 
 

@@ -36,10 +36,42 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// What the process holds now and the most it has held, in MiB (VmRSS and VmHWM of
+// /proc/self/status; 0 where there is none).
+struct MemoryNow {
+    double residentMiB = 0;
+    double peakMiB = 0;
+};
+
+MemoryNow ReadMemory() {
+    MemoryNow now;
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return now;
+    char line[256];
+    long kib = 0;
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::sscanf(line, "VmRSS: %ld kB", &kib) == 1)
+            now.residentMiB = static_cast<double>(kib) / 1024.0;
+        else if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1)
+            now.peakMiB = static_cast<double>(kib) / 1024.0;
+    }
+    std::fclose(status);
+    return now;
+}
+
+// The memory at the named steps of a run, to see which step costs it.
+struct MemoryStage {
+    std::string name;
+    MemoryNow memory;
+};
+
 // The window and the game in it, made once for all the benchmarks of the run.
 struct WindowGame {
     engine::SdlWindow* window = nullptr;
     std::unique_ptr<engine::Engine> engine;
+    std::vector<MemoryStage> stages;
+    void Note(std::string name) { stages.push_back({std::move(name), ReadMemory()}); }
 };
 
 std::unique_ptr<WindowGame> OpenGame(const std::string& scene, std::string& error) {
@@ -47,6 +79,7 @@ std::unique_ptr<WindowGame> OpenGame(const std::string& scene, std::string& erro
     if (!opened)
         return nullptr;
     auto game = std::make_unique<WindowGame>();
+    game->Note("the window open");
     game->window = opened.get();
     engine::EngineConfig config;
     config.dataDir = PUP_ASSETS_DIR;
@@ -66,12 +99,16 @@ std::unique_ptr<WindowGame> OpenGame(const std::string& scene, std::string& erro
         error = "the scene '" + scene + "' does not load";
         return nullptr;
     }
+    game->Note("the scene loaded");
+    eng.Step(kStep);
+    game->Note("its first frame");
     // The game opens with its start minigame (the bedroom); the care room is asked for once that
     // has settled, as a tap on the sleeping puppy would.
     if (scene == "room") {
         auto& minigames = eng.Service<game::MinigameSwitcher>();
         for (int i = 0; i < 600 && !minigames.IsMinigameReady(game::Minigames::MinigameUndef); ++i)
             eng.Step(kStep);
+        game->Note("the start minigame ready");
         minigames.SetMinigame(game::Minigames::MinigameStd);
         for (int i = 0; i < 600 && !minigames.IsMinigameReady(game::Minigames::MinigameStd); ++i)
             eng.Step(kStep);
@@ -79,9 +116,11 @@ std::unique_ptr<WindowGame> OpenGame(const std::string& scene, std::string& erro
             error = "the care room does not settle";
             return nullptr;
         }
+        game->Note("the care room ready");
     }
     for (int i = 0; i < kWarmUpFrames; ++i)
         eng.Step(kStep);
+    game->Note("warmed up");
     return game;
 }
 
@@ -168,6 +207,10 @@ int main(int argc, char** argv) {
     getrusage(RUSAGE_SELF, &usage);
     program.Printf("  peak memory of the process: %.1f MiB\n",
                    static_cast<double>(usage.ru_maxrss) / 1024.0);
+    game->Note("the end");
+    for (const MemoryStage& stage : game->stages)
+        program.Printf("  memory with %s: %.1f MiB held, %.1f MiB at most so far\n",
+                       stage.name.c_str(), stage.memory.residentMiB, stage.memory.peakMiB);
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / "pupteria-bench-window");
     return program.ExitStatus();
 }

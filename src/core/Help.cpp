@@ -42,12 +42,33 @@ engine::Rect Help::FitPicture(float w, float h, float realWidth, float realHeigh
 }
 
 void Help::SetTexture(engine::TexturePtr texture) {
+    ReleasePicture();
+    picturePath_ = {};
+    UsePicture(std::move(texture));
+}
+
+void Help::UsePicture(engine::TexturePtr texture) {
     texPicture = std::move(texture);
     if (!texPicture || texPicture->width() <= 0 || texPicture->height() <= 0)
         return;
     rectHelp = FitPicture(static_cast<float>(texPicture->width()),
                           static_cast<float>(texPicture->height()), GuiScaling::windowWidth(),
                           GuiScaling::windowHeight());
+}
+
+void Help::SetPicture(const engine::AssetPath& path) {
+    ReleasePicture();
+    texPicture = nullptr;
+    picturePath_ = path;
+}
+
+void Help::ReleasePicture() {
+    if (picturePath_.empty() || !pictureCached_)
+        return;
+    texPicture = nullptr;
+    // The last frame that drew it may still hold it: then it goes at the next try.
+    pictureCached_ =
+        !engine::Engine::Current().Service<engine::TextureCache>().DropIfUnused(picturePath_.path);
 }
 
 void Help::OnGetFocus() {
@@ -58,10 +79,17 @@ void Help::OnGetFocus() {
 }
 
 void Help::Step(float deltaTime) {
+    if (show && !texPicture && !picturePath_.empty()) {
+        UsePicture(
+            engine::Engine::Current().Service<engine::TextureCache>().Load(picturePath_.path));
+        pictureCached_ = true;
+    }
     if (show)
         alpha = std::min(1.0f, alpha + deltaTime * speed);
     else
         alpha = std::max(0.0f, alpha - deltaTime * speed);
+    if (!show && alpha <= 0)
+        ReleasePicture();
 }
 
 void Help::Update() {

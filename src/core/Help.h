@@ -44,6 +44,10 @@ class Help : public engine::Component, public FocusReceiver {
     void Show(bool showHelp) { show = showHelp; }
     bool IsVisible() const { return alpha > 0; }
     void SetTexture(engine::TexturePtr texture);
+    // The picture read from the data folder only while the help is shown, and let go once it has
+    // faded away (help is rarely opened; the picture is a large one).
+    void SetPicture(const engine::AssetPath& path);
+    const engine::AssetPath& picturePath() const { return picturePath_; }
     const engine::Rect& GetButtonRect() const { return rectButton; }
     void OnGetFocus() override;
     void Step(float deltaTime);
@@ -55,6 +59,13 @@ class Help : public engine::Component, public FocusReceiver {
     void Start() override;
     void Update() override;
     void OnGui() override;
+
+  private:
+    void UsePicture(engine::TexturePtr texture);
+    void ReleasePicture();
+
+    engine::AssetPath picturePath_;
+    bool pictureCached_ = false;  // read for the help and not let go of yet
 };
 
 }  // namespace game

@@ -18,7 +18,6 @@
 #include "platform/Log.h"
 #include "platform/SingleInstance.h"
 #include "platform/Trace.h"
-#include "platform/image/TextureCache.h"
 
 namespace game {
 
@@ -107,9 +106,7 @@ void MinigameSwitcher::SetMinigame(Minigames minigame, MenuState menuState) {
         overlay->SetMinigame(next);
     FocusManager::ReleaseFocus(nullptr);
     if (Help* help = Help::instance())
-        help->SetTexture(next->helpTexture.empty() ? nullptr
-                                                   : engine_.Service<engine::TextureCache>().Load(
-                                                         next->helpTexture.path));
+        help->SetPicture(next->helpTexture);
     if (Dog* dog = Game::GetDog())
         dog->PlayAnimation(next->idleAnimation, true);
 

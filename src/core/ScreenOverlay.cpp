@@ -107,8 +107,17 @@ void StartOverlay::Step(float deltaTime) {
     if (!fadeOut)
         return;
     alpha -= deltaTime * speed;
-    if (alpha <= 0)
-        world().Destroy(*this);
+    if (alpha > 0)
+        return;
+    // Shown once in a run: the picture goes with it, once a frame without it has replaced the
+    // last one drawn with it.
+    if (!drawnFaded_) {
+        drawnFaded_ = true;
+        return;
+    }
+    if (!texture.empty())
+        engine::Engine::Current().Service<engine::TextureCache>().DropIfUnused(texture.path);
+    world().Destroy(*this);
 }
 
 void StartOverlay::Update() {

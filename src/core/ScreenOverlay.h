@@ -75,6 +75,9 @@ class StartOverlay : public engine::Component {
     void Start() override;
     void Update() override;
     void OnGui() override;
+
+  private:
+    bool drawnFaded_ = false;
 };
 
 }  // namespace game

@@ -111,6 +111,17 @@ class AssetCache {
         }
         return dropped;
     }
+    // Lets go of the asset asked for by `path` if nothing but the cache holds it (it is read
+    // again when asked for); returns whether it went.
+    bool DropIfUnused(std::string_view path) {
+        auto it = byPath_.find(path);
+        if (it == byPath_.end() || !it->second->asset || it->second->asset.use_count() != 1)
+            return false;
+        const std::string key = it->second->key;
+        std::erase_if(byPath_, [&](const auto& e) { return e.second->key == key; });
+        byKey_.erase(key);
+        return true;
+    }
     // Assets held (failed paths are not counted).
     std::size_t size() const {
         std::size_t n = 0;

@@ -15,6 +15,8 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/SingleInstance.h"
+#include "platform/image/TextureCache.h"
+#include "platform/image/TextureIo.h"
 #include "platform/ui/Button.h"
 
 using core_test::GameFixture;
@@ -279,6 +281,10 @@ TEST_F(GameFixture, StartCoverFadesOneSecondAfterThePictureFrameRefresh) {
     Boot("MinigameSleep");
     engine::SceneObject& root = game->object();
     auto& cover = root.AddComponent<game::StartOverlay>();
+    const std::string picture = "textures/overlay/cover.png";
+    std::filesystem::create_directories(data.path() / "textures/overlay");
+    ASSERT_TRUE(engine::WritePngFile(engine::Texture("cover", 64, 64), data.path() / picture));
+    cover.texture = {picture};
     t->Frames(1);
     EXPECT_FALSE(
         Service<game::PictureFrame>().screenshotOutdated);  // refreshed by the scene-ready step
@@ -286,8 +292,10 @@ TEST_F(GameFixture, StartCoverFadesOneSecondAfterThePictureFrameRefresh) {
     EXPECT_FALSE(cover.fadeOut);
     t->Frames(15);
     EXPECT_TRUE(cover.fadeOut);
+    EXPECT_TRUE(Service<engine::TextureCache>().Contains(picture));
     t->Frames(60);
     EXPECT_EQ(root.GetComponent<game::StartOverlay>(), nullptr);  // gone once faded
+    EXPECT_FALSE(Service<engine::TextureCache>().Contains(picture)) << "its picture is kept";
 }
 
 TEST_F(GameFixture, SeasonsFollowTheCalendar) {

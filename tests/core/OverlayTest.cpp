@@ -9,6 +9,8 @@
 #include "gui/FocusManager.h"
 #include "gui/GuiScaling.h"
 #include "platform/gui/GuiSystem.h"
+#include "platform/image/TextureCache.h"
+#include "platform/image/TextureIo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiComponents.h"
 
@@ -250,6 +252,34 @@ TEST_F(Screen, HudButtonsClickWithTheButtonSound) {
         help->Show(false);
         t->Frames(30);
     }
+}
+
+TEST_F(Screen, HelpReadsItsPictureOnlyWhileShownAndLetsItGoOnceFaded) {
+    const std::string path = "textures/help/MinigameTest.png";
+    std::filesystem::create_directories(data.path() / "textures/help");
+    ASSERT_TRUE(engine::WritePngFile(engine::Texture("help", 1024, 512), data.path() / path));
+    auto& pictures = Service<engine::TextureCache>();
+    help->SetPicture({path});
+    t->Frames(2);
+    EXPECT_FALSE(pictures.Contains(path)) << "read before the help opens";
+    help->Show(true);
+    t->Frames(30);
+    ASSERT_TRUE(help->texPicture);
+    EXPECT_EQ(help->texPicture->width(), 1024);
+    EXPECT_TRUE(pictures.Contains(path));
+    ExpectRect(help->rectHelp,
+               game::Help::FitPicture(1024, 512, game::GuiScaling::windowWidth(),
+                                      game::GuiScaling::windowHeight()),
+               "the picture's place");
+    help->Show(false);
+    t->Frames(5);
+    EXPECT_TRUE(help->texPicture) << "still fading out";
+    t->Frames(30);
+    EXPECT_FALSE(help->texPicture);
+    EXPECT_FALSE(pictures.Contains(path)) << "kept after the help closed";
+    help->Show(true);
+    t->Frames(1);
+    EXPECT_TRUE(help->texPicture) << "read again when the help opens again";
 }
 
 TEST_F(Screen, HelpIsDrawnInFrontOfTheProgressBar) {

@@ -84,3 +84,18 @@ TEST_F(CacheFixture, InsertedAssetsKeepTheirKeyAndGiveWayWhenDropped) {
 }
 
 }  // namespace
+
+TEST_F(CacheFixture, AnAssetIsDroppedByItsPathOnlyWhenNothingElseHoldsIt) {
+    Write("a/b.txt", "hello");
+    auto held = cache.Load("a/./b.txt");
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(cache.DropIfUnused("a/./b.txt")) << "still shown somewhere";
+    EXPECT_EQ(cache.Load("a/b.txt"), held);
+    held.reset();
+    EXPECT_FALSE(cache.DropIfUnused("never/asked.txt"));
+    EXPECT_TRUE(cache.DropIfUnused("a/./b.txt"));
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_FALSE(cache.Find("a/b.txt")) << "every spelling of the path went";
+    EXPECT_TRUE(cache.Load("a/b.txt")) << "read again when asked for";
+    EXPECT_EQ(decoded, 2);
+}
