@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <vector>
@@ -160,6 +161,8 @@ TEST_F(ShippedLooks, EveryRoomShowsItsKeyThingsAndTheHudInsideTheScreen) {
         // The quarter of the screen (column, row, 0 to 3) where it shows, for each size.
         int landscapeColumn, landscapeRow, portraitColumn, portraitRow;
         bool hud;
+        // The least share of that quarter it covers, in percent.
+        int percent = 10;
     };
     const Look looks[] = {
         {"sleep", "the red basket", [](Rgb p) { return p.r > 170 && p.g < 70 && p.b < 70; }, 2, 2,
@@ -174,6 +177,15 @@ TEST_F(ShippedLooks, EveryRoomShowsItsKeyThingsAndTheHudInsideTheScreen) {
          [](Rgb p) { return p.b > 200 && p.r < 130 && p.g > 120 && p.g < 210; }, 1, 3, 0, 3, true},
         {"dress", "the studio's backdrop",
          [](Rgb p) { return p.r > 225 && p.g > 165 && p.b < 120; }, 2, 2, 3, 2, true},
+        // The furniture at the right edge, which a portrait window must not push off it.
+        {"trampoline", "the right jump bar's brown inside",
+         [](Rgb p) {
+             return std::abs(p.r - 146) < 16 && std::abs(p.g - 113) < 16 && std::abs(p.b - 99) < 16;
+         },
+         3, 3, 3, 3, false, 5},
+        {"dress", "the mint camera button",
+         [](Rgb p) { return p.g > p.r + 30 && p.g > p.b + 15 && p.g > 170 && p.b > 130; }, 3, 1, 3,
+         1, false, 5},
     };
     for (const Size& s : sizes) {
         SCOPED_TRACE(s.size);
@@ -204,7 +216,8 @@ TEST_F(ShippedLooks, EveryRoomShowsItsKeyThingsAndTheHudInsideTheScreen) {
             const Box quarter{s.width * column / 4, s.height * row / 4, s.width * (column + 1) / 4,
                               s.height * (row + 1) / 4};
             const int samples = (s.width / 8) * (s.height / 8);
-            EXPECT_GT(Count(*shot, quarter, look.match), samples / 10) << "no " << look.what;
+            EXPECT_GT(Count(*shot, quarter, look.match), samples * look.percent / 100)
+                << "no " << look.what;
             if (!look.hud)
                 continue;
             const int w = s.width;
