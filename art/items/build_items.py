@@ -95,7 +95,8 @@ def costume_hat_party(at):
 
 
 def costume_glasses_sun(at):
-    """Round sunglasses in front of the eyes, the arms running back over the cheeks."""
+    """Round sunglasses in front of the eyes, the arms running back over the cheeks (x and z
+    are given around the slot, which sits between the eyes)."""
     root = empty("costume_glasses_sun")
     p = Part("costume_glasses_sun_body", (0, 0, 0), root)
     frame = "frame_plum"
@@ -268,7 +269,7 @@ def costume_hat_cowboy(at):
 
 
 def costume_glasses_star(at):
-    """Star-shaped party glasses: pink frames, sky-blue lenses."""
+    """Star-shaped party glasses: pink frames, sky-blue lenses (x and z around the slot)."""
     from kit import star_outline
     root = empty("costume_glasses_star")
     p = Part("costume_glasses_star_body", (0, 0, 0), root)
