@@ -52,8 +52,9 @@ engine::Rect GuiScalingValues::CreateRectScaled(float x, float y, float width, f
 }
 
 GuiScalingService::GuiScalingService(engine::Engine& engine) : engine_(engine) {
-    values_ = GuiScalingValues::Compute(static_cast<float>(engine.input().screenWidth()),
-                                        static_cast<float>(engine.input().screenHeight()));
+    watchedWidth_ = static_cast<float>(engine.input().screenWidth());
+    watchedHeight_ = static_cast<float>(engine.input().screenHeight());
+    values_ = GuiScalingValues::Compute(watchedWidth_, watchedHeight_);
     hook_ = engine.AddEndOfFrameHook([this] { Watch(); });
 }
 
@@ -73,8 +74,12 @@ void GuiScalingService::UnsubscribeResolutionChange(int id) {
 void GuiScalingService::Watch() {
     const auto w = static_cast<float>(engine_.input().screenWidth());
     const auto h = static_cast<float>(engine_.input().screenHeight());
-    if (values_.realWidth == w && values_.realHeight == h)
+    // Compared with the window as it is held: the values turn a portrait window landscape, and
+    // against them a portrait window looked changed in every frame.
+    if (watchedWidth_ == w && watchedHeight_ == h)
         return;
+    watchedWidth_ = w;
+    watchedHeight_ = h;
     values_ = GuiScalingValues::Compute(w, h);
     const auto handlers = handlers_;  // a handler may unsubscribe
     for (const auto& [id, handler] : handlers)

@@ -60,6 +60,9 @@ class GuiScalingService : public engine::EngineService {
   private:
     engine::Engine& engine_;
     GuiScalingValues values_;
+    // The window size the values were computed for, as it is held (values_ hold it landscape).
+    float watchedWidth_ = 0;
+    float watchedHeight_ = 0;
     std::vector<std::pair<int, ResolutionChange>> handlers_;
     int nextHandler_ = 1;
     int hook_ = 0;

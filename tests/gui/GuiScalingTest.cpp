@@ -77,6 +77,16 @@ TEST(GuiScaling, SizeChangeRecomputesAndNotifiesInOrder) {
     t.engine().input().SetScreenSize(1280, 720);
     t.Frames(1);
     EXPECT_EQ(calls, (std::vector<int>{1, 2, 1}));
+    // A portrait window is one change, however many frames it stays; turning it is another.
+    // (Watched directly: a frame puts back the test video's own size.)
+    t.engine().input().SetScreenSize(768, 1024);
+    for (int frame = 0; frame < 3; ++frame)
+        service->Watch();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 1, 1}));
+    t.engine().input().SetScreenSize(1024, 768);
+    service->Watch();
+    service->Watch();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 1, 1, 1}));
 }
 
 TEST(UIpos, SlidesBetweenOffAndOn) {
