@@ -110,6 +110,7 @@ std::unique_ptr<WindowGame> OpenGame(const std::string& scene, std::string& erro
             eng.Step(kStep);
         game->Note("the start minigame ready");
         minigames.SetMinigame(game::Minigames::MinigameStd);
+        eng.Step(kStep);  // the cover starts to close: the room is not ready before it opens again
         for (int i = 0; i < 600 && !minigames.IsMinigameReady(game::Minigames::MinigameStd); ++i)
             eng.Step(kStep);
         if (!minigames.IsMinigameReady(game::Minigames::MinigameStd)) {

@@ -298,7 +298,8 @@ Vec4 Hermite(Vec4 from, Vec4 outTangent, Vec4 to, Vec4 inTangent, float span, fl
 
 class Converter {
   public:
-    Converter(const tinygltf::Model& gltf, std::string_view label, const FileGate& gate)
+    // Takes the decoded pictures out of `gltf` (it is not read for them again).
+    Converter(tinygltf::Model& gltf, std::string_view label, const FileGate& gate)
         : gltf_(gltf), label_(label), gate_(gate) {}
 
     std::optional<Model> Convert() {
@@ -382,7 +383,7 @@ class Converter {
 
     bool Pictures(Model& model) {
         for (std::size_t i = 0; i < gltf_.images.size(); ++i) {
-            const tinygltf::Image& image = gltf_.images[i];
+            tinygltf::Image& image = gltf_.images[i];
             TexturePtr texture;
             if (!image.image.empty() && image.width > 0 && image.height > 0 &&
                 image.image.size() == static_cast<std::size_t>(image.width) *
@@ -393,8 +394,9 @@ class Converter {
                 if (name.empty())
                     name = std::filesystem::path(std::string(label_)).stem().string() + "_picture" +
                            std::to_string(i);
-                texture = std::make_shared<Texture>(name, image.width, image.height);
-                texture->Assign(image.width, image.height, image.image);
+                // Moved, not copied: a model's pictures are its largest part.
+                texture = std::make_shared<Texture>(name, 0, 0);
+                texture->Assign(image.width, image.height, std::move(image.image));
                 texture->SetPixelsOnlyForUpload(true);
             }
             model.textures.push_back(std::move(texture));
@@ -936,7 +938,7 @@ class Converter {
         return true;
     }
 
-    const tinygltf::Model& gltf_;
+    tinygltf::Model& gltf_;
     std::string_view label_;
     const FileGate& gate_;
     std::string error_;
