@@ -591,6 +591,7 @@ void GlRenderer::DrawGui(const GuiDrawList& list, int width, int height) {
 
 void GlRenderer::Render(const FramePacket& frame, int width, int height) {
     ++frameNumber_;
+    ReleaseCopies();
     frame_ = &frame;
     gl.Viewport(0, 0, width, height);
     gl.ClearColor(0.19f, 0.3f, 0.47f, 1.0f);
@@ -611,31 +612,36 @@ void GlRenderer::Render(const FramePacket& frame, int width, int height) {
     if (frame.gui)
         DrawGui(*frame.gui, width, height);
     frame_ = nullptr;
+}
 
-    // Pictures of texts, textures and meshes nobody drew for a while go.
-    if (frameNumber_ % 120 == 0) {
+void GlRenderer::ReleaseCopies() {
+    // What nobody holds any more goes before a frame uploads anything, so a room's copies are
+    // gone before the next room's arrive; pictures of texts, textures and meshes nobody drew for
+    // a while go every two seconds.
+    const bool unusedToo = frameNumber_ % 120 == 0;
+    if (unusedToo)
         std::erase_if(texts_,
                       [&](const auto& e) { return frameNumber_ - e.second.lastUsed > 240; });
-        for (auto it = textures_.begin(); it != textures_.end();) {
-            // A picture that gave up its pixels has only this copy left while it lives.
-            const TexturePtr source = it->second.source.lock();
-            if (!source ||
-                (frameNumber_ - it->second.lastUsed > 600 && !source->pixelsReleased())) {
-                gl.DeleteTextures(1, &it->second.id);
-                it = textures_.erase(it);
-            } else {
-                ++it;
-            }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        // A picture that gave up its pixels has only this copy left while it lives.
+        const TexturePtr source = it->second.source.lock();
+        if (!source ||
+            (unusedToo && frameNumber_ - it->second.lastUsed > 600 && !source->pixelsReleased())) {
+            gl.DeleteTextures(1, &it->second.id);
+            it = textures_.erase(it);
+        } else {
+            ++it;
         }
-        for (auto it = meshes_.begin(); it != meshes_.end();) {
-            if (it->second.source.expired() || frameNumber_ - it->second.lastUsed > 600) {
-                gl.DeleteBuffers(1, &it->second.vbo);
-                gl.DeleteBuffers(1, &it->second.ebo);
-                gl.DeleteVertexArrays(1, &it->second.vao);
-                it = meshes_.erase(it);
-            } else {
-                ++it;
-            }
+    }
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.source.expired() ||
+            (unusedToo && frameNumber_ - it->second.lastUsed > 600)) {
+            gl.DeleteBuffers(1, &it->second.vbo);
+            gl.DeleteBuffers(1, &it->second.ebo);
+            gl.DeleteVertexArrays(1, &it->second.vao);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
         }
     }
 }

@@ -62,6 +62,7 @@ class GlRenderer {
     void DrawUiList(const UiDrawList& list, const Mat4& transform, int targetHeight, bool scissor);
     void DrawGui(const GuiDrawList& list, int width, int height);
     void FillMesh(unsigned vao, unsigned vbo, unsigned ebo, const Mesh& mesh, bool stream);
+    void ReleaseCopies();
     const GpuMesh& Upload(const MeshPtr& mesh);
     // Binds the picture (white when there is none) to texture unit `unit`.
     unsigned Bind(const TexturePtr& texture, bool repeat, unsigned unit = 0);
