@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "camera/ClickRayCast.h"
 #include "camera/ScreenPoints.h"
 #include "gui/FocusManager.h"
 #include "items/DecorationReceivers.h"
 #include "items/DropZoneManager.h"
-#include "items/HudView.h"
 #include "items/Inventory.h"
 #include "items/InventoryEvents.h"
 #include "items/ItemSprite.h"
 #include "items/Items.h"
+#include "items/RoomTap.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -154,14 +153,7 @@ void FlyingItemManager::Update() {
 void FlyingItemManager::OnTap(const engine::TapGesture& tap) {
     if (instance() != this)
         return;
-    const Minigames active = ActiveMinigameId();
-    if (active == Minigames::MinigameUndef || active == Minigames::MinigameSleep ||
-        active == Minigames::MinigameCommingSoon)
-        return;
-    if (const HudView* hud = engine::SingleInstance<HudView>::Find(); hud && hud->CoversRoom())
-        return;
-    engine::SceneObject* hit = ClickRayCast::GetObjectUnderPoint(
-        static_cast<int>(tap.position.x), static_cast<int>(tap.position.y), itemLayer);
+    engine::SceneObject* hit = RoomObjectUnderTap(tap, itemLayer);
     ItemSprite* item = hit ? hit->GetComponentInParent<ItemSprite>() : nullptr;
     if (!item)
         return;

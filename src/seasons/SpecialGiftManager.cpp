@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "base/Calendar.h"
-#include "camera/ClickRayCast.h"
 #include "gui/FocusManager.h"
 #include "items/DecorationReceivers.h"
 #include "items/FlyingItemManager.h"
-#include "items/HudView.h"
 #include "items/InventoryEvents.h"
 #include "items/Items.h"
+#include "items/RoomTap.h"
 #include "minigames/MinigameSupport.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -94,14 +93,7 @@ void SpecialGiftManager::Update() {
 void SpecialGiftManager::OnTap(const engine::TapGesture& tap) {
     if (instance() != this)
         return;
-    const Minigames active = ActiveMinigameId();
-    if (active == Minigames::MinigameUndef || active == Minigames::MinigameSleep ||
-        active == Minigames::MinigameCommingSoon)
-        return;
-    if (const HudView* hud = engine::SingleInstance<HudView>::Find(); hud && hud->CoversRoom())
-        return;
-    engine::SceneObject* hit = ClickRayCast::GetObjectUnderPoint(
-        static_cast<int>(tap.position.x), static_cast<int>(tap.position.y), giftLayer);
+    engine::SceneObject* hit = RoomObjectUnderTap(tap, giftLayer);
     SpecialGift* gift = hit ? hit->GetComponentInParent<SpecialGift>() : nullptr;
     if (!gift)
         return;
