@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "loca/XMLStorage.h"
 #include "platform/Log.h"
@@ -52,14 +53,35 @@ XMLNode::~XMLNode() {
     // Only what needs destroying: a document's nodes go by the hundred thousand, and resetting
     // the fields of each would write to all of them once more.
     if (hasLists_)
-        for (std::uint32_t i = 0; i < size_; ++i)
-            entries_[i].~Entry();
+        DestroyEntries();
+}
+
+void XMLNode::MoveListsOut(XMLNode& node, std::vector<XMLNodeList>& into) {
+    if (!node.hasLists_)
+        return;
+    for (std::uint32_t i = 0; i < node.size_; ++i)
+        if (auto* list = std::get_if<XMLNodeList>(&node.entries_[i].value); list && !list->empty())
+            into.push_back(std::move(*list));
+}
+
+void XMLNode::DestroyEntries() {
+    // A deep document is taken apart one level at a time: destroying each list inside its node
+    // would recurse once per level of nesting and run out of stack on deep (valid) documents.
+    std::vector<XMLNodeList> pending;
+    MoveListsOut(*this, pending);
+    while (!pending.empty()) {
+        XMLNodeList list = std::move(pending.back());
+        pending.pop_back();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            MoveListsOut(list[i], pending);
+    }  // each list goes here, its nodes holding no lists any more
+    for (std::uint32_t i = 0; i < size_; ++i)
+        entries_[i].~Entry();
 }
 
 void XMLNode::Clear() {
     if (hasLists_)
-        for (std::uint32_t i = 0; i < size_; ++i)
-            entries_[i].~Entry();
+        DestroyEntries();
     entries_ = nullptr;
     size_ = 0;
     capacity_ = 0;

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "loca/XMLNodeList.h"
 #include "loca/XMLStorage.h"
@@ -103,6 +104,9 @@ class XMLNode {
     XMLValue& Store(std::string_view key, XMLValue&& value);
     void Reserve(std::uint32_t capacity);
     void Clear();
+    // Destroys the table's entries without recursing into the lists below them.
+    void DestroyEntries();
+    static void MoveListsOut(XMLNode& node, std::vector<XMLNodeList>& into);
     void RebuildIndex();
     XMLStorage& storage();
 
