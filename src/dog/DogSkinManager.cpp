@@ -31,7 +31,11 @@ const DogSkin& DogSkinManager::GetSkinForID(std::string_view id) const {
     for (const DogSkin& skin : availableSkins)
         if (skin.identifier == id)
             return skin;
-    engine::Log::Warning("Asked skin ID is not assigned! Returning default skin.");
+    // Nothing stored is every first run; a stored breed that no longer exists is worth a warning.
+    if (id.empty())
+        engine::Log::Info("Asked skin ID is not assigned! Returning default skin.");
+    else
+        engine::Log::Warning("Asked skin ID is not assigned! Returning default skin.");
     return defaultSkin;
 }
 

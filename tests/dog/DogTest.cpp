@@ -196,6 +196,10 @@ TEST_F(DogSkinTest, SavedBreedComesBackAndUnknownOnesFallBack) {
         engine::ScopedLogCapture log;
         EXPECT_EQ(manager->GetLastSavedSkin().identifier, c.expected) << c.stored;
         EXPECT_EQ(log.Contains("Asked skin ID is not assigned!"), c.logged) << c.stored;
+        // A first run (nothing stored) says so quietly; a stored breed that is gone warns.
+        EXPECT_EQ(log.Contains("Asked skin ID is not assigned!", engine::LogLevel::Warning),
+                  c.logged && *c.stored != '\0')
+            << c.stored;
     }
 }
 
