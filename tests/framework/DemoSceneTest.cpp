@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ScenePhaseLog.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/audio/SoundMixer.h"
 #include "framework/messaging/Message.h"
@@ -23,26 +24,6 @@
 #include "support/TestSupport.h"
 
 namespace {
-
-// Counts the scene phases on the bus (permanently: ordinary subscriptions end with the reset).
-struct Phases : framework::IMessageReceiver<framework::UnloadingSceneMessage>,
-                framework::IMessageReceiver<framework::LoadingSceneMessage>,
-                framework::IMessageReceiver<framework::ResetMessageSystemMessage>,
-                framework::IMessageReceiver<framework::LoadingSceneCompletedMessage> {
-    std::vector<std::string> heard;
-    void OnReceiveMessage(const framework::UnloadingSceneMessage&) override {
-        heard.push_back("unloading");
-    }
-    void OnReceiveMessage(const framework::LoadingSceneMessage&) override {
-        heard.push_back("loading");
-    }
-    void OnReceiveMessage(const framework::ResetMessageSystemMessage&) override {
-        heard.push_back("reset");
-    }
-    void OnReceiveMessage(const framework::LoadingSceneCompletedMessage&) override {
-        heard.push_back("completed");
-    }
-};
 
 // The shipped framework demo, played with the keyboard.
 class DemoSceneTest : public ::testing::Test {
@@ -124,7 +105,7 @@ TEST_F(DemoSceneTest, OptionsChangeTheVolumeAndTheLanguage) {
 }
 
 TEST_F(DemoSceneTest, PlaySwitchesThroughTheLoadingSceneWithTheFourPhasesInOrder) {
-    Phases phases;
+    framework_test::ScenePhaseLog phases;
     framework::Message::PermanentSubscribe<framework::UnloadingSceneMessage>(&phases);
     framework::Message::PermanentSubscribe<framework::LoadingSceneMessage>(&phases);
     framework::Message::PermanentSubscribe<framework::ResetMessageSystemMessage>(&phases);

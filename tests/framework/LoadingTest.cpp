@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ScenePhaseLog.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/messaging/Message.h"
 #include "framework/messaging/Messages.h"
@@ -20,26 +21,6 @@
 using framework::Loading;
 
 namespace {
-
-// Hears the scene phases on the bus; permanent, as ordinary subscriptions end with the reset.
-struct PhaseLog : framework::IMessageReceiver<framework::UnloadingSceneMessage>,
-                  framework::IMessageReceiver<framework::LoadingSceneMessage>,
-                  framework::IMessageReceiver<framework::ResetMessageSystemMessage>,
-                  framework::IMessageReceiver<framework::LoadingSceneCompletedMessage> {
-    std::vector<std::string> heard;
-    void OnReceiveMessage(const framework::UnloadingSceneMessage&) override {
-        heard.push_back("unloading");
-    }
-    void OnReceiveMessage(const framework::LoadingSceneMessage&) override {
-        heard.push_back("loading");
-    }
-    void OnReceiveMessage(const framework::ResetMessageSystemMessage&) override {
-        heard.push_back("reset");
-    }
-    void OnReceiveMessage(const framework::LoadingSceneCompletedMessage&) override {
-        heard.push_back("completed");
-    }
-};
 
 // A start scene with the Loading object, the "loading" scene with its menu, a target with two
 // add-ons (one of them with an add-on of its own) and two extra scenes.
@@ -96,7 +77,7 @@ class LoadingTest : public ::testing::Test {
     testing_support::TempDir data;
     std::unique_ptr<testing_support::TestEngine> t;
     std::vector<std::string> loads;
-    PhaseLog phases;
+    framework_test::ScenePhaseLog phases;
 };
 
 }  // namespace
