@@ -111,12 +111,18 @@ std::optional<AddressName> NameFromAddress(std::string_view address) {
                              Printable(address));
         return std::nullopt;
     }
-    return AddressName{renamed.substr(slash + 1, query - slash - 1), *version};
+    // The save file keeps the name between separators and trims it when read back, so a name
+    // with spaces at its ends would come back as another file.
+    return AddressName{
+        std::string(Trim(std::string_view(renamed).substr(slash + 1, query - slash - 1))),
+        *version};
 }
 
 std::optional<ListText> ParseListText(std::string_view data, ListSource source) {
     const std::string_view from = source == ListSource::local ? "local" : "server";
-    if (data.size() < 5 || LooksLikeWebPage(data)) {
+    // Only the service can answer with a web page (a portal or an error page); the save file is
+    // written from accepted lines, and a link of it may hold any text.
+    if (data.size() < 5 || (source == ListSource::server && LooksLikeWebPage(data))) {
         engine::Log::Warning("CrossPromo: " + std::string(from) + " data empty");
         return std::nullopt;
     }

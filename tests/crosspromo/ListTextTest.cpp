@@ -91,6 +91,28 @@ TEST(ListText, RefusesNamesThatLeaveTheCacheFolder) {
     EXPECT_TRUE(cp::IsSafeCacheName("welpe_ä.jpg"));
 }
 
+// What the service sent must read back the same from the save file, which trims its fields.
+TEST(ListText, SavedLinesReadBackAsTheyWereAccepted) {
+    const auto served =
+        cp::ParseListText("3\nhttps://a/game|https://b/ puppy.png ?5\n", ListSource::server);
+    ASSERT_TRUE(served);
+    ASSERT_EQ(served->lines.size(), 1u);
+    const cp::ListLine& line = served->lines[0];
+    EXPECT_EQ(line.name, "puppy.jpg");
+    const auto saved = cp::ParseListText("3|xx\n" + line.link + "|" + line.originalURL + "|" +
+                                             line.name + "|" + std::to_string(line.version) + "\n",
+                                         ListSource::local);
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->lines.size(), 1u);
+    EXPECT_EQ(saved->lines[0].name, "puppy.jpg");
+
+    // A web page is what a portal answers instead of the list; a saved link may hold any text.
+    const auto savedPage =
+        cp::ParseListText("3|xx\nhttps://a/<html>|https://b/c.png?5|c.jpg|5\n", ListSource::local);
+    ASSERT_TRUE(savedPage);
+    EXPECT_EQ(savedPage->lines.size(), 1u);
+}
+
 TEST(ServiceAddress, AddressAndFallbacks) {
     EXPECT_EQ(cp::ServiceAddress("https://s/crosspromotions/", "pup", "de", cp::PlatformID::google),
               "https://s/crosspromotions/pup_de_googleplay.txt");
