@@ -8,6 +8,7 @@
 #include "items/ItemsComponents.h"
 #include "loca/LocaComponents.h"
 #include "minigames/MinigameComponents.h"
+#include "parents/ParentsComponents.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
@@ -57,6 +58,7 @@ void RegisterComponents(engine::ComponentRegistry& registry) {
     game::RegisterSharingComponents(registry);
     game::CrossPromo::RegisterCrossPromoComponents(registry);
     game::RegisterCoreComponents(registry);
+    game::RegisterParentsComponents(registry);
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "crosspromo/CrossPromo.h"
 #include "platform/Engine.h"
@@ -51,8 +52,17 @@ void CrossPromoPopup::Show(std::string_view link) {
     SetTime(0);
     object().SetActive(true);
     link_ = std::string(link);
+    passed_ = {};
     down_ = false;
     engine::Trace::Event("parentgate", {{"link", link}});
+}
+
+void CrossPromoPopup::ShowFor(std::function<void()> passed) {
+    SetTime(0);
+    object().SetActive(true);
+    link_.clear();
+    passed_ = std::move(passed);
+    down_ = false;
 }
 
 void CrossPromoPopup::OnDown() {
@@ -74,6 +84,7 @@ void CrossPromoPopup::SetTime(float held) {
 
 void CrossPromoPopup::Close() {
     down_ = false;
+    passed_ = {};
     object().SetActive(false);
 }
 
@@ -90,7 +101,12 @@ void CrossPromoPopup::Update() {
         return;
     down_ = false;
     const std::string link = link_;
+    const std::function<void()> passed = std::exchange(passed_, {});
     Close();
+    if (passed) {
+        passed();
+        return;
+    }
     if (const CrossPromo* promo = CrossPromo::instance())
         promo->OpenLink(link);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ class CrossPromoPopup : public engine::Component {
 
     void Init(const Options& options);
     void Show(std::string_view link);
+    // The gate in front of something other than a link: `passed` runs once the hold is done.
+    void ShowFor(std::function<void()> passed);
     void OnDown();
     void OnUp();
     // Shows the seconds left for `held` seconds of holding.
@@ -49,6 +52,7 @@ class CrossPromoPopup : public engine::Component {
 
   private:
     std::string link_;
+    std::function<void()> passed_;
     float counter_ = 0;
     bool down_ = false;
     double timeStart_ = 0;  // realtime seconds of the press
