@@ -15,7 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from lib import scenes, ui  # noqa: E402
+from lib import effects, scenes, ui  # noqa: E402
 from lib.icons import ICONS, draw_icon  # noqa: E402
 from lib.paint import save_png  # noqa: E402
 
@@ -130,6 +130,9 @@ def jobs():
     # Help pictures, one per minigame.
     for name in scenes.HELP:
         add(f"help/{name}.png", lambda n=name: scenes.help_picture(n, 1024))
+
+    # Particles in the rooms.
+    add("effects/snow_flake.png", lambda: effects.snow_flake(64))
 
     # Overlays, the logo and the start cover.
     add("overlay/fade.png", lambda: ui.plain(16, 16, "#000000"))

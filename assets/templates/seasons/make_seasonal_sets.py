@@ -164,7 +164,8 @@ write("snow.json", {
     "name": "Snow",
     "transform": {"position": [0, 0.7, 1.3], "rotation": [90, 0, 0]},
     "components": [
-        {"type": "MaterialList", "materials": [{"name": "snow_flake", "color": [1, 1, 1, 1]}]},
+        {"type": "MaterialList", "materials": [{"name": "snow_flake", "color": [1, 1, 1, 1],
+                                               "mainTexture": "textures/effects/snow_flake.png"}]},
         {"type": "ParticleSystem", "duration": 1.0, "looping": True, "playOnAwake": True,
          "startLifetime": 6, "startSpeed": 0.25, "startSize": 0.03, "startColor": [1, 1, 1, 0.9],
          "gravityModifier": 0.01, "maxParticles": 400, "simulationSpace": "World",
