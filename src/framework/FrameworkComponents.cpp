@@ -14,6 +14,7 @@
 #include "framework/scenes/LoadingProgressBar.h"
 #include "framework/scenes/ObjectPool.h"
 #include "framework/scenes/TimeManager.h"
+#include "framework/scenes/TraceWatch.h"
 #include "framework/storage/SaveManager.h"
 #include "framework/text/LanguageConfig.h"
 #include "framework/text/LocaTextAsset.h"
@@ -23,6 +24,7 @@
 #include "framework/ui/TransitionEffectManager.h"
 #include "framework/ui/UIButton.h"
 #include "framework/ui/UIButtonShortcut.h"
+#include "framework/ui/UIButtonShortcutKey.h"
 #include "framework/ui/UIEventCallMethod.h"
 #include "framework/ui/UIEventPlayAnimator.h"
 #include "framework/ui/UIEventPlaySequence.h"
@@ -84,6 +86,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<SoundMixerSetup>();
     registry.Register<UIInputModuleSetup>();
     registry.Register<LoadingProgressBar>();
+    registry.Register<TraceWatch>();
 }
 
 void RegisterFrameworkAssets(engine::DataAssets& assets) {
@@ -91,6 +94,7 @@ void RegisterFrameworkAssets(engine::DataAssets& assets) {
     RegisterEffectAssets(assets);
     assets.Register<LocaTextAsset>();
     assets.Register<LanguageConfig>();
+    assets.Register<UIButtonShortcutKey>();
 }
 
 }  // namespace framework

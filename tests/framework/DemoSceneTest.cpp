@@ -15,9 +15,16 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
+#include "platform/animation/Animation.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
@@ -32,6 +39,13 @@ class DemoSceneTest : public ::testing::Test {
         auto& registry = t.engine().components();
         engine::RegisterUiComponents(registry);
         registry.Register<engine::Camera>();
+        registry.Register<engine::MeshRenderer>();
+        registry.Register<engine::MaterialList>();
+        registry.Register<engine::SpriteRenderer>();
+        registry.Register<engine::ParticleSystem>();
+        registry.Register<engine::TrailRenderer>();
+        registry.Register<engine::Animation>();
+        registry.Register<engine::Animator>();
         registry.Register<engine::AudioSource>();
         registry.Register<engine::AudioListener>();
         framework::RegisterFrameworkComponents(registry);

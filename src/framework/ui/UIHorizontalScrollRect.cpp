@@ -11,6 +11,7 @@ void UIHorizontalScrollRect::OnEnable() {
 }
 
 void UIHorizontalScrollRect::Update() {
+    RelayWheel(true);
     engine::ScrollRect* scroll = Scroll();
     const std::optional<Placement> p = FocusedPlacement();
     if (scroll == nullptr || !p || p->viewport.width <= 0)

@@ -3,7 +3,9 @@
 // The base of the scroll views that follow the focus: each frame, when the focused element lies
 // in the scroll view's content but partly outside its viewport, the view scrolls towards it (at
 // least 32 canvas units' worth of speed, 4 x per second), so gamepad navigation never selects
-// something out of sight.
+// something out of sight. The mouse wheel over the view reaches it even where another element
+// lies in front (a frame, a hint): the wheel is relayed to every scroll handler under the pointer
+// in the view's canvas that the input module's own wheel event did not reach.
 
 #include <optional>
 
@@ -19,6 +21,7 @@ class UIScrollFollower : public engine::Component {
     static constexpr float k_MinimumDistance = 32;
     static constexpr float k_SpeedFactor = 4;
     static constexpr int k_MaxClimb = 10;
+    static constexpr float k_MinimumWheel = 0.1f;
 
     // Without one, the scroll view on the own object.
     engine::ComponentRef<engine::ScrollRect> m_ScrollRect;
@@ -38,6 +41,8 @@ class UIScrollFollower : public engine::Component {
     };
     std::optional<Placement> FocusedPlacement() const;
     float FrameTime() const;
+    // Relays this frame's wheel when its movement along the axis is at least k_MinimumWheel.
+    void RelayWheel(bool horizontal) const;
 };
 
 }  // namespace framework

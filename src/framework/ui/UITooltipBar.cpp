@@ -30,7 +30,14 @@ void UITooltipBar::SetKeyhelp(int mask) {
 }
 
 void UITooltipBar::SetVisible(bool visible) {
-    object().SetActive(visible);
+    engine::Animator* animator = m_Animator.get();
+    if (animator == nullptr) {
+        object().SetActive(visible);
+        return;
+    }
+    if (visible)
+        object().SetActive(true);
+    animator->Play(visible ? "FadeIn" : "FadeOut", 0);
 }
 
 }  // namespace framework

@@ -1,10 +1,11 @@
 #pragma once
 
 // The bar under a framework menu that shows a short help text for the focused element and the
-// input hints of the active screen ("Move", "Back", "OK" with their keys).
+// input hints of the active screen ("Move", "Back", "OK" with their keys). Showing and hiding
+// play the states "FadeIn" and "FadeOut" of its animator; without one it is switched on and off.
 //
 //   {"type": "UITooltipBar", "m_Text": "menu/tooltip/text", "m_Keyhelp": "menu/tooltip/keys",
-//    "m_MoveText": "data/text/demo/key_move.json", ...}
+//    "m_MoveText": "data/text/demo/key_move.json", ..., "m_Animator": "menu/tooltip"}
 
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "framework/text/LocaString.h"
 #include "platform/Component.h"
 #include "platform/Reflection.h"
+#include "platform/animation/Animator.h"
 #include "platform/ui/Text.h"
 
 namespace framework {
@@ -24,6 +26,7 @@ class UITooltipBar : public engine::Component {
     LocaString m_MoveText;
     LocaString m_BackText;
     LocaString m_OkText;
+    engine::ComponentRef<engine::Animator> m_Animator;
 
     template <class V>
     void Fields(V& v) {
@@ -32,6 +35,11 @@ class UITooltipBar : public engine::Component {
         v("m_MoveText", m_MoveText);
         v("m_BackText", m_BackText);
         v("m_OkText", m_OkText);
+        v("m_Animator", m_Animator);
+    }
+    template <class M>
+    static void Methods(M& m) {
+        m("SetVisible", &UITooltipBar::SetVisible);
     }
 
     void SetTooltip(std::string_view text);

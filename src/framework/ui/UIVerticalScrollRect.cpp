@@ -11,6 +11,7 @@ void UIVerticalScrollRect::OnEnable() {
 }
 
 void UIVerticalScrollRect::Update() {
+    RelayWheel(false);
     engine::ScrollRect* scroll = Scroll();
     const std::optional<Placement> p = FocusedPlacement();
     if (scroll == nullptr || !p || p->viewport.height <= 0)
