@@ -1,6 +1,7 @@
 #include "core/HUD.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/Game.h"
 #include "core/GameSounds.h"
@@ -8,6 +9,7 @@
 #include "core/Map.h"
 #include "core/MinigameSwitcher.h"
 #include "core/Progress.h"
+#include "core/SavegameService.h"
 #include "gui/FocusManager.h"
 #include "gui/GuiScaling.h"
 #include "items/Inventory.h"
@@ -94,6 +96,17 @@ void HUD::LayoutFrame(const std::array<engine::Vec2, 8>& s, float f, float rw, f
 void HUD::Start() {
     if (instance() != this)
         return;
+    Layout();
+    // The frame hugs the window's edges, so it follows a new window size.
+    resolutionHook_ = GuiScaling::SubscribeResolutionChange([this] { Layout(); });
+}
+
+void HUD::OnDestroy() {
+    if (resolutionHook_ != 0)
+        GuiScaling::UnsubscribeResolutionChange(resolutionHook_);
+}
+
+void HUD::Layout() {
     LayoutButtons(GuiScaling::scaledWindowWidth());
     std::array<engine::Vec2, 8> sizes{};
     for (std::size_t i = 0; i < sizes.size() && i < texDecoFrame.size(); ++i)
@@ -135,11 +148,15 @@ void HUD::OnGui() {
     if (!m)
         return;
     engine::GuiSystem& gui = engine::GuiSystem::Current();
+    if (Inventory::CurrentMode() == Inventory::Mode::deco) {
+        DrawDecoMode(gui);
+        return;
+    }
     const Help* help = Help::instance();
     const bool helpVisible = help && help->IsVisible();
     const engine::Rect& helpRect = DecoModeAllowed() ? rectBtnLeft : rectBtnMiddle;
+    GuiScaling::SetScaling(true);
     if (alpha >= 1) {
-        GuiScaling::SetScaling(true);
         if (DecoModeAllowed() && DrawButton(rectBtnMiddle, styleBtnDeco) && !helpVisible)
             Press(ButtonID::deco);
         if (DrawButton(rectBtnRight, styleBtnMap) && !helpVisible)
@@ -147,13 +164,30 @@ void HUD::OnGui() {
         if (DrawButton(helpRect, styleBtnHelp))
             Press(ButtonID::help);
     } else {
-        GuiScaling::SetScaling(true);
         engine::ScopedGuiColor tint(gui, {1, 1, 1, alpha});
         if (DecoModeAllowed())
             gui.DrawTexture(rectBtnMiddle, Picture(styleBtnDeco.normal.background));
         gui.DrawTexture(helpRect, Picture(styleBtnHelp.normal.background));
         gui.DrawTexture(rectBtnRight, Picture(styleBtnMap.normal.background));
     }
+    GuiScaling::SetScaling(false);
+}
+
+void HUD::DrawDecoMode(engine::GuiSystem& gui) {
+    const bool usable = alpha >= 1;
+    std::optional<engine::ScopedGuiColor> tint;
+    if (!usable)
+        tint.emplace(gui, engine::Color{1, 1, 1, alpha});
+    for (std::size_t i = 0; i < rectDecoFrame.size() && i < texDecoFrame.size(); ++i)
+        gui.DrawTexture(rectDecoFrame[i], Picture(texDecoFrame[i]));
+    GuiScaling::SetScaling(true);
+    // The way back to the puppy appears once the panel of decorations has slid in.
+    const Inventory* inventory = Inventory::instance();
+    if (!usable)
+        gui.DrawTexture(rectBtnInteraction, Picture(styleBtnInteraction.normal.background));
+    else if ((!inventory || inventory->IsAtPosition()) &&
+             DrawButton(rectBtnInteraction, styleBtnInteraction))
+        Press(ButtonID::interaction);
     GuiScaling::SetScaling(false);
 }
 
@@ -174,6 +208,16 @@ void HUD::OnGetFocus() {
                 decoration->SetDecoMode(true);
                 if (Inventory* inventory = Inventory::instance())
                     inventory->Show(true, Inventory::Mode::deco);
+            }
+            break;
+        case ButtonID::interaction:
+            if (Inventory* inventory = Inventory::instance())
+                inventory->Show(true, Inventory::Mode::standard);
+            // Leaving decoration mode keeps the room's new look on disk.
+            if (UserDecoManager* decoration = UserDecoManager::instance();
+                decoration && decoration->decoMode()) {
+                decoration->SetDecoMode(false);
+                engine::Engine::Current().Service<SavegameService>().Save();
             }
             break;
         default:

@@ -10,6 +10,10 @@
 #include "platform/Reflection.h"
 #include "platform/gui/GuiStyle.h"
 
+namespace engine {
+class GuiSystem;
+}
+
 namespace game {
 
 // The head-up display: the progress bar and bell, the help, decoration, interaction and map
@@ -63,10 +67,15 @@ class HUD : public engine::Component, public FocusReceiver, public HudView {
     void Start() override;
     void Update() override;
     void OnGui() override;
+    void OnDestroy() override;
 
   private:
+    void Layout();
+    // The frame round the room and the button back to the puppy, drawn while decorating.
+    void DrawDecoMode(engine::GuiSystem& gui);
     bool DrawButton(const engine::Rect& rect, const engine::GuiStyle& style);
     void Press(ButtonID button);
+    int resolutionHook_ = 0;
 };
 
 }  // namespace game
