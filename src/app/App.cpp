@@ -7,6 +7,7 @@
 
 #include "app/PrintableText.h"
 #include "app/ScriptLimits.h"
+#include "base/Calendar.h"
 #include "core/SavegameService.h"
 #include "framework/FrameworkComponents.h"
 #include "platform/DataAssets.h"
@@ -231,6 +232,8 @@ int Run(const Options& options) {
 #endif
     }
     engine::Engine eng(config, std::move(backends));
+    if (options.season || options.seasonYear)
+        eng.Service<game::Calendar>().OverrideEdition(options.season, options.seasonYear);
 
     if (script && !options.screenshotDir.empty()) {
         engine::files::CreateFolders(options.screenshotDir);

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <iterator>
+
+#include "base/Calendar.h"
 
 namespace app {
 
@@ -13,13 +16,22 @@ bool ParseNumber(const std::string& text, T& out) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc{} && p == text.data() + text.size();
 }
+
+std::optional<game::Season> SeasonNamed(const std::string& name) {
+    constexpr auto& names = engine::EnumNames<game::Season>::names;
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        if (names[i] == name)
+            return static_cast<game::Season>(i);
+    return std::nullopt;
+}
 }  // namespace
 
 std::string UsageText() {
     return "usage: pupteria [--headless] [--frames N] [--fps N] [--size WxH] [--save-dir DIR]\n"
            "                [--data-dir DIR] [--date YYYY-MM-DD] [--language CODE] [--script "
            "FILE]\n"
-           "                [--trace FILE] [--screenshot-dir DIR] [--seed N] [--scene NAME]\n";
+           "                [--trace FILE] [--screenshot-dir DIR] [--seed N] [--scene NAME]\n"
+           "                [--season NAME] [--season-year YYYY]\n";
 }
 
 std::string HelpText() {
@@ -38,6 +50,11 @@ std::string HelpText() {
            "  --data-dir DIR       the game data (default: the assets/ folder of the source "
            "tree)\n"
            "  --date YYYY-MM-DD    the day the game believes it is (seasons, Easter)\n"
+           "  --season NAME        run this edition instead of the one in the game data:\n"
+           "                       easter, christmas, halloween, valentine, carnival or undef\n"
+           "                       (no season)\n"
+           "  --season-year YYYY   the year the edition starts in, instead of the game data's\n"
+           "                       (1583 to 9999)\n"
            "  --language CODE      the device language (\"de\", \"fr\", \"ja\", ...; default "
            "from LANG)\n"
            "  --script FILE        input to play, one command per line (see the README)\n"
@@ -122,6 +139,21 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
             o.date = engine::ParseDate(v);
             if (!o.date)
                 return bad(v, "a date YYYY-MM-DD");
+        } else if (a == "--season") {
+            if (!value(v))
+                return r;
+            o.season = SeasonNamed(v);
+            if (!o.season)
+                return bad(v,
+                           "a season (easter, christmas, halloween, valentine, carnival, undef)");
+        } else if (a == "--season-year") {
+            if (!value(v))
+                return r;
+            int year = 0;
+            if (!ParseNumber(v, year) || year < game::Calendar::kFirstYear ||
+                year > game::Calendar::kLastYear)
+                return bad(v, "a year from 1583 to 9999");
+            o.seasonYear = year;
         } else if (a == "--language") {
             if (!value(v))
                 return r;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Season.h"
 #include "platform/Clock.h"
 
 namespace app {
@@ -19,6 +20,9 @@ struct Options {
     std::filesystem::path saveDir;
     std::filesystem::path dataDir;
     std::optional<engine::DateTime> date;
+    // The edition to run instead of the authored one (both parts optional).
+    std::optional<game::Season> season;
+    std::optional<int> seasonYear;
     std::string language;  // empty: from the environment
     std::filesystem::path script;
     std::filesystem::path trace;

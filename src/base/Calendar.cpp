@@ -3,8 +3,18 @@
 #include <iterator>
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 
 namespace game {
+
+namespace {
+std::string EditionName(Season season, int year) {
+    const auto index = static_cast<std::size_t>(season);
+    constexpr auto& names = engine::EnumNames<Season>::names;
+    const std::string_view name = index < std::size(names) ? names[index] : names[0];
+    return std::string(name) + " " + std::to_string(year);
+}
+}  // namespace
 
 GameTime Calendar::EasterSunday(int year) {
     if (year < kFirstYear || year > kLastYear)
@@ -20,7 +30,19 @@ GameTime Calendar::EasterSunday(int year) {
     return {year, 4, l - 3};
 }
 
+void Calendar::OverrideEdition(std::optional<Season> season, std::optional<int> seasonYear) {
+    seasonOverride_ = season;
+    seasonYearOverride_ = seasonYear;
+}
+
 bool Calendar::Configure(Season season, int seasonYear, std::string& error) {
+    if (seasonOverride_ || seasonYearOverride_) {
+        const std::string authored = EditionName(season, seasonYear);
+        season = seasonOverride_.value_or(season);
+        seasonYear = seasonYearOverride_.value_or(seasonYear);
+        engine::Log::Info("The edition " + EditionName(season, seasonYear) +
+                          " comes from the command line (the game data's is " + authored + ")");
+    }
     if (season != Season::undef && (seasonYear < kFirstYear || seasonYear > kLastYear)) {
         error = "seasonYear " + std::to_string(seasonYear) + " is not a year from " +
                 std::to_string(kFirstYear) + " to " + std::to_string(kLastYear);

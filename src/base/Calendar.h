@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/GameTime.h"
@@ -28,6 +29,9 @@ class Calendar final : public engine::EngineService {
     // The authored season and the year it starts in. For a season, a year outside
     // kFirstYear-kLastYear is refused with the reason in `error`, and no season runs.
     bool Configure(Season season, int seasonYear, std::string& error);
+    // An edition chosen for this run (the command line): its parts replace the authored ones
+    // that Configure is given from then on; an empty part keeps the authored value.
+    void OverrideEdition(std::optional<Season> season, std::optional<int> seasonYear);
     Season season() const { return season_; }
     int seasonYear() const { return seasonYear_; }
     const GameTime& easterSunday() const { return easterSunday_; }
@@ -47,6 +51,8 @@ class Calendar final : public engine::EngineService {
     int seasonYear_ = 0;
     GameTime easterSunday_;
     GameTime today_;
+    std::optional<Season> seasonOverride_;
+    std::optional<int> seasonYearOverride_;
 };
 
 }  // namespace game

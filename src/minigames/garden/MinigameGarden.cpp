@@ -71,6 +71,12 @@ std::string_view KindName(MinigameGarden::SniffTargetType type) {
 
 void MinigameGarden::Awake() {
     Init();
+    // The Christmas edition walks the puppy through the snowy garden, as it brings the snow to
+    // the rooms.
+    if (engine::Engine::Current().Service<Calendar>().season() == Season::christmas)
+        if (const int winter = engine::Engine::Current().scenes().IndexOf(nameWinterScene);
+            winter >= 0)
+            scene = winter;
     if (engine::SceneObject* root = world().Find("cam_root"))
         camRoot = root->handle();
     if (Dog* dog = TheDog())
