@@ -1,10 +1,7 @@
 # Precompiled standard, glm and GoogleTest headers: most of our files include them, and parsing
-# them once per target instead of once per file halves the build. Off in builds whose files get
-# different instrumentation flags (the fuzz build).
+# them once per target instead of once per file halves the build. The fuzz build instruments
+# whole libraries, so their files still share the precompiled flags (see FuzzCoverage.cmake).
 option(PUP_PCH "Precompile common headers" ON)
-if(PUP_BUILD_FUZZ)
-  set(PUP_PCH OFF)  # per-file fuzz instrumentation differs from the precompiled flags
-endif()
 
 function(pup_pch target)
   if(NOT PUP_PCH)
