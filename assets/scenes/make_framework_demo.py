@@ -290,8 +290,9 @@ def column_button(name, y, reaction, tip=None, interactable=True):
 
 PICTURE = f"{wid}/toy"
 ENTRY_H = 56
+HINT_H = 44  # the hint covers the top of the list, above its first entry
 list_entries = [
-    obj(f"entry{i}", [rect((0, -ENTRY_H / 2 - i * ENTRY_H), (-16, ENTRY_H - 8), (0, 1), (1, 1)),
+    obj(f"entry{i}", [rect((0, -HINT_H - ENTRY_H / 2 - i * ENTRY_H), (-16, ENTRY_H - 8), (0, 1), (1, 1)),
                       {"type": "Image", "color": BUTTON},
                       {"type": "UIButton", "navigation": {"mode": "Vertical"}}, {"type": "EventTrigger"},
                       {"type": "UIEventSetTooltip", "m_Trigger": f"{wid}/list/content/entry{i}", "m_Text": T("tip_entry")},
@@ -316,13 +317,14 @@ widgets_screen = obj("widgets", [full(), {"type": "CanvasGroup"},
     obj("spinner", [rect((60, -110), (96, 96)), {"type": "Image", "sprite": "textures/items/lamp_star.png",
                                                  "raycastTarget": False},
                     {"type": "UIRotate", "m_Speed": -120}]),
-    obj("list", [rect((330, 10), (250, 380)), {"type": "Image", "color": PANEL}, {"type": "RectMask"},
+    obj("list", [rect((330, 0), (250, 420)), {"type": "Image", "color": PANEL}, {"type": "RectMask"},
                  {"type": "ScrollRect", "content": f"{wid}/list/content", "horizontal": False, "vertical": True,
                   "scrollSensitivity": 40},
                  {"type": "UIVerticalScrollRect"}],
-        [obj("content", [rect((0, 0), (0, ENTRY_H * len(ENTRIES)), (0, 1), (1, 1), (0.5, 1))], list_entries)]),
+        [obj("content", [rect((0, 0), (0, HINT_H + ENTRY_H * len(ENTRIES)), (0, 1), (1, 1), (0.5, 1))],
+             list_entries)]),
     # lies over the top of the list: the wheel over it still scrolls the list
-    obj("list_hint", [rect((330, 220), (250, 40)), {"type": "Image", "color": [0.2, 0.24, 0.38, 0.95]}],
+    obj("list_hint", [rect((330, 210 - HINT_H / 2), (250, HINT_H)), {"type": "Image", "color": [0.2, 0.24, 0.38, 0.95]}],
         [obj("t", [full(), text("", 20),
                    {"type": "UIEventSetText", "m_Tasks": [{"type": 2, "target": f"{wid}/list_hint/t", "text": T("list_hint")}]}])]),
     button(wid, "back", -250, "back_key", "tip_back_key", {"type": "PopUIScreenTask", "m_Screen": wid},

@@ -25,7 +25,10 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/ui/CanvasSystem.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiComponents.h"
 #include "support/TestSupport.h"
@@ -177,4 +180,36 @@ TEST_F(DemoEntryTest, TheEntrySceneLoadsTheMenuThroughTheLoadingFlow) {
         EXPECT_FALSE(overlay->object().activeInHierarchy())
             << overlay->object().name() << " is put away";
     }
+}
+
+TEST_F(DemoSceneTest, TheWheelScrollsTheListAlsoThroughTheHintLyingOverIt) {
+    Key(engine::Key::Down);
+    Key(engine::Key::Down);
+    Key(engine::Key::Return);
+    Frames(200);  // the cover fades in and out
+    ASSERT_EQ(Menu().activeScreen()->object().name(), "widgets");
+    auto* list = t.world().Find("menu/widgets/list")->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(list, nullptr);
+    const engine::Rect screen = t.engine().Service<engine::CanvasSystem>().screenRect();
+    auto centreOf = [&](const std::string& path) {
+        const engine::Rect r =
+            t.world().Find(path)->GetComponent<engine::RectTransform>()->canvasRect();
+        // window pixels: origin top left
+        return engine::Vec2{r.x + r.width / 2, screen.height - (r.y + r.height / 2)};
+    };
+    auto wheel = [&](engine::Vec2 at) {
+        const float before = list->verticalNormalizedPosition();
+        t.input().Push(engine::PointerMove{0, at});
+        Frames(1);
+        t.input().Push(engine::Scrolled{{0, -1}});
+        Frames(1);
+        return before - list->verticalNormalizedPosition();
+    };
+    // Over an entry the input module's own wheel event scrolls; the follower adds nothing.
+    const float overEntry = wheel(centreOf("menu/widgets/list/content/entry2"));
+    EXPECT_GT(overEntry, 0.0f);
+    // Over the hint in front of the list the follower's relay scrolls it by the same step.
+    EXPECT_NEAR(wheel(centreOf("menu/widgets/list_hint")), overEntry, 1e-4f);
+    // Beside the list nothing scrolls.
+    EXPECT_EQ(wheel(centreOf("menu/widgets/picture")), 0.0f);
 }

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "framework/ui/UIButtonShortcut.h"
+#include "framework/ui/UIButtonShortcutKey.h"
+#include "platform/DataAssets.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform_ui/UiTestSupport.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -58,4 +64,35 @@ TEST_F(UIButtonShortcutTest, ADisabledButtonIsNotPressed) {
     button->interactable = false;
     Press();
     EXPECT_TRUE(clicked.empty());
+}
+
+TEST(UIButtonShortcutKey, NamesItsKeyOrSaysWhichNameIsNoKey) {
+    struct Case {
+        const char* key;
+        engine::Key resolved;
+        bool error;
+    };
+    const Case cases[] = {
+        {"menu", engine::Key::Menu, false},
+        {"Backspace", engine::Key::Backspace, false},
+        {"none", engine::Key::None, true},
+        {"hyperspace", engine::Key::None, true},
+    };
+    testing_support::TempDir data;
+    engine::DataAssets assets(data.path());
+    assets.Register<framework::UIButtonShortcutKey>();
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string file = "key" + std::to_string(n++) + ".json";
+        ASSERT_TRUE(engine::files::AtomicReplace(
+            data.path() / file,
+            std::string(R"({"type": "UIButtonShortcutKey", "m_Key": ")") + c.key + "\"}"));
+        engine::ScopedLogCapture log;
+        const auto shortcut = assets.Load<framework::UIButtonShortcutKey>(file);
+        ASSERT_NE(shortcut, nullptr);
+        EXPECT_EQ(shortcut->key(), c.resolved);
+        EXPECT_EQ(log.Contains(file + ": /m_Key: names no key", engine::LogLevel::Error), c.error);
+        EXPECT_FALSE(shortcut->IsTriggered()) << "no engine runs, nothing fires";
+    }
 }
