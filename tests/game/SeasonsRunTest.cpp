@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameRunner.h"
@@ -11,8 +12,8 @@ namespace {
 
 using game_run::Outcome;
 
-// Runs of the shipped game (the Easter 2025 edition) with a savegame of its own, checked through
-// the trace and the savegame.
+// Runs of the shipped game (the Easter 2025 edition, or the Christmas one chosen on the command
+// line) with a savegame of its own, checked through the trace and the savegame.
 class SeasonsRun : public ::testing::Test {
   protected:
     void WriteSave(const std::string& giftsLine, const std::string& dekoLine,
@@ -24,9 +25,11 @@ class SeasonsRun : public ::testing::Test {
         std::filesystem::create_directories(SaveFile().parent_path());
         ASSERT_TRUE(engine::files::WriteUtf16Text(SaveFile(), text));
     }
-    Outcome Run(const std::string& date) {
-        Outcome r =
-            game_run::PlayScript(dir.path(), "wait 2.5\ntap 640 420\nwait 4\n", "--date " + date);
+    // Wakes the puppy in the living room on `date`, then plays `then`.
+    Outcome Run(const std::string& date, const std::string& arguments = {},
+                const std::string& then = {}) {
+        Outcome r = game_run::PlayScript(dir.path(), "wait 2.5\ntap 640 420\nwait 4\n" + then,
+                                         "--date " + date + " " + arguments);
         EXPECT_EQ(r.status, 0) << r.output;
         return r;
     }
@@ -74,6 +77,127 @@ TEST_F(SeasonsRun, EasterGiftsAppearOnEasterSunday) {
     WriteSave("easter|2025", "easter|2025", "");
     EXPECT_EQ(LastOf(Run("2025-04-19"), "specialgift", "easter_egg_01", "state"), "\"invisible\"");
     EXPECT_EQ(LastOf(Run("2025-04-20"), "specialgift", "easter_egg_01", "state"), "\"full\"");
+}
+
+// The Christmas edition of the shipped data.
+std::string Christmas(int year) {
+    return "--season christmas --season-year " + std::to_string(year);
+}
+
+// Where the living room's two socks on the shelf show at 1280 x 720: advent_01 (1 December) and
+// advent_07 (7 December).
+constexpr const char* kTapSock01 = "tap 782 233\nwait 3\n";
+constexpr const char* kTapSock07 = "tap 924 233\nwait 3\n";
+
+// Taps over the floor beside the puppy where the living room's drop zones lie.
+std::string TapsOverTheZones() {
+    std::string taps;
+    for (int y : {405, 435})
+        for (int x : {330, 390, 450, 510})
+            taps += "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.2\n";
+    for (int y : {390, 420, 445})
+        for (int x : {740, 800, 860, 910})
+            taps += "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.2\n";
+    return taps + "wait 2\n";
+}
+
+TEST_F(SeasonsRun, AnAdventSockOpensOnItsDayOnceAndStaysEmptyForItsSeasonYear) {
+    // An Easter savegame read by the Christmas edition: both seasonal lines start afresh.
+    WriteSave("easter|2025|easter_egg_02", "easter|2025|deco_easter_nest", "");
+    Outcome r = Run("2025-11-20", Christmas(2025), kTapSock07);
+    EXPECT_EQ(LastOf(r, "specialgift", "advent_07", "state"), "\"closed\"");
+    EXPECT_EQ(Save()[4], "christmas|2025");
+    EXPECT_EQ(Save()[5], "christmas|2025");
+    EXPECT_EQ(
+        LastOf(Run("2025-12-06", Christmas(2025), kTapSock07), "specialgift", "advent_07", "state"),
+        "\"closed\"");
+    EXPECT_EQ(Save()[4], "christmas|2025");
+
+    r = Run("2025-12-07", Christmas(2025), kTapSock07);
+    std::vector<std::string> states;
+    for (const auto& event : r.Of("specialgift"))
+        if (event.value("id", "") == "advent_07")
+            states.push_back(event.value("state", ""));
+    EXPECT_EQ(states, (std::vector<std::string>{"full", "empty"}));
+    EXPECT_FALSE(r.Of("roomitem").empty()) << "the sock's content lands in the room";
+    EXPECT_EQ(Save()[4], "christmas|2025|advent_07");
+
+    // After a restart and into the next January the opened sock stays empty for its season year;
+    // a sock never opened is locked again in January.
+    r = Run("2025-12-08", Christmas(2025), kTapSock07);
+    EXPECT_EQ(LastOf(r, "specialgift", "advent_07", "state"), "\"empty\"");
+    EXPECT_TRUE(r.Of("roomitem").empty()) << "an opened sock gives nothing more";
+    r = Run("2026-01-10", Christmas(2025));
+    EXPECT_EQ(LastOf(r, "specialgift", "advent_07", "state"), "\"empty\"");
+    EXPECT_EQ(LastOf(r, "specialgift", "advent_01", "state"), "\"closed\"");
+    // The next year's edition starts every sock unopened.
+    r = Run("2026-01-10", Christmas(2026));
+    EXPECT_EQ(LastOf(r, "specialgift", "advent_07", "state"), "\"closed\"");
+    EXPECT_EQ(Save()[4], "christmas|2026");
+}
+
+TEST_F(SeasonsRun, AChristmasDecorationCollectedStaysForItsSeasonYearOnly) {
+    WriteSave("christmas|2025", "christmas|2025", "");
+    // The first sock holds the wreath; its room item is tapped up from the floor.
+    Outcome r = Run("2025-12-07", Christmas(2025), kTapSock01 + TapsOverTheZones());
+    EXPECT_EQ(LastOf(r, "deko", "deco_xmas_wreath", "visible"), "true");
+    EXPECT_EQ(Save()[5], "christmas|2025|deco_xmas_wreath");
+    EXPECT_EQ(LastOf(Run("2025-12-24", Christmas(2025)), "deko", "deco_xmas_wreath", "visible"),
+              "true");
+    EXPECT_EQ(LastOf(Run("2026-12-01", Christmas(2026)), "deko", "deco_xmas_wreath", "visible"),
+              "false");
+    EXPECT_EQ(Save()[5], "christmas|2026");
+}
+
+TEST_F(SeasonsRun, ARoomDecoratedInDecorationModeIsSavedWhenTheModeEndsAndComesBack) {
+    WriteSave("easter|2025", "easter|2025", "");
+    // The decoration button, the moon lamp (the panel's last decoration) dragged into the room,
+    // then the button back to the puppy.
+    Outcome r = Run("2025-04-21", "",
+                    "tap 1143 49\nwait 2.5\ndrag 893 642 640 330 0.6\nwait 1\n"
+                    "tap 1231 49\nwait 2\n");
+    // The save that ends the mode comes in its frame, not only at the end of the run.
+    std::vector<std::string> steps;
+    long long offFrame = -1;
+    for (const auto& event : r.trace) {
+        const std::string type = event.value("type", "");
+        if (type == "decomode") {
+            steps.push_back(event["on"].get<bool>() ? "on" : "off");
+            if (steps.back() == "off")
+                offFrame = event.value("frame", -1LL);
+        } else if (type == "userdeco") {
+            steps.push_back(event.value("object", "") + "=" + event.value("item", ""));
+        } else if (type == "save" && event.value("frame", -2LL) == offFrame) {
+            steps.push_back("save");
+        }
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"on", "start_lamp=lamp_moon", "off", "save"}));
+    EXPECT_EQ(Save()[6], "start_lamp|lamp_moon/");
+
+    r = Run("2025-04-22");
+    std::vector<std::string> applied;
+    for (const auto& event : r.Of("userdeco"))
+        applied.push_back(event.value("object", "") + "=" + event.value("item", ""));
+    EXPECT_EQ(applied, std::vector<std::string>{"start_lamp=lamp_moon"});
+}
+
+TEST_F(SeasonsRun, AnEditionOnTheCommandLineMustBeOneTheGameKnows) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--season winter", "--season: 'winter' is not a season (easter, christmas,"},
+        {"--season-year 1200", "--season-year: '1200' is not a year from 1583 to 9999"},
+        {"--season-year 2025x", "--season-year: '2025x' is not a year"},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        const Outcome r = game_run::Play(dir.path(), std::string("--frames 1 ") + arguments);
+        EXPECT_EQ(r.status, 2) << arguments << "\n" << r.output;
+        EXPECT_NE(r.output.find(expected), std::string::npos) << r.output;
+    }
+    // A good one is logged with the edition of the game data it stands in for.
+    const Outcome r = game_run::Play(dir.path(), "--frames 1 " + Christmas(2025));
+    EXPECT_TRUE(r.Logged(
+        "The edition christmas 2025 comes from the command line (the game data's is easter 2025)",
+        "info"))
+        << r.output;
 }
 
 }  // namespace
