@@ -136,6 +136,18 @@ TEST_F(SeasonsRun, AnAdventSockOpensOnItsDayOnceAndStaysEmptyForItsSeasonYear) {
     EXPECT_EQ(Save()[4], "christmas|2026");
 }
 
+TEST_F(SeasonsRun, TheParcelOfTheSixthInThePhotoStudioIsLockedUntilItsDay) {
+    WriteSave("christmas|2025", "christmas|2025", "");
+    // The map, then the photo studio's room button.
+    const char* toStudio = "wait 2\ntap 1231 49\nwait 1.5\ntap 330 445\nwait 6\n";
+    Outcome r = Run("2025-12-05", Christmas(2025), toStudio);
+    ASSERT_EQ(r.Minigames().back(), "MinigameDress") << r.output;
+    EXPECT_EQ(LastOf(r, "specialgift", "advent_06", "state"), "\"closed\"");
+    EXPECT_EQ(
+        LastOf(Run("2025-12-06", Christmas(2025), toStudio), "specialgift", "advent_06", "state"),
+        "\"full\"");
+}
+
 TEST_F(SeasonsRun, AChristmasDecorationCollectedStaysForItsSeasonYearOnly) {
     WriteSave("christmas|2025", "christmas|2025", "");
     // The first sock holds the wreath; its room item is tapped up from the floor.
