@@ -2,7 +2,7 @@
 //   message send / direct virtual calls for 1, 10 and 100 receivers (goal <= 1.3),
 //   Storage get and set / std::unordered_map over 100 keys,
 //   SoundManager acquire, play and return of 16 pooled sounds / creating and destroying as many
-//   audio sources (goal <= 0.5).
+//   audio sources, with a quiet output and through OpenAL (goal <= 0.5).
 // With --check-ratios the exit status is 1 when a goal is missed.
 
 #include <string>
@@ -21,7 +21,10 @@ int main(int argc, char** argv) {
                   "BM_UnorderedMapGetInt");
     program.Ratio("Storage set / std::unordered_map, 100 keys", "BM_StorageSetInt",
                   "BM_UnorderedMapSetInt");
-    program.Ratio("SoundManager pool / direct audio sources, 16 sounds", "BM_SoundManagerPool",
-                  "BM_DirectAudioSources", 0.5);
+    for (const char* output : {"quiet", "openal"})
+        program.Ratio("SoundManager pool / direct audio sources, 16 sounds, " +
+                          std::string(output) + " output",
+                      std::string("BM_SoundManagerPool/") + output,
+                      std::string("BM_DirectAudioSources/") + output, 0.5);
     return program.ExitStatus();
 }

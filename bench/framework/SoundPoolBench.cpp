@@ -1,11 +1,18 @@
 // SoundManager acquire, play and return of 16 sounds from its pool, against creating 16 objects
-// with an audio source, playing them and destroying them, in the same headless engine. Goal:
+// with an audio source, playing them and destroying them, in the same engine. Goal:
 // pool / direct <= 0.5.
+//
+// Each pair runs twice: with an output that keeps nothing (the engine's own work alone), and,
+// in a build with the window backend, through the OpenAL output the game plays with (skipped
+// when no sound device opens; ALSOFT_DRIVERS=null gives OpenAL a silent one).
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 
 #include "framework/audio/SoundConfig.h"
 #include "framework/audio/SoundHandle.h"
@@ -16,28 +23,66 @@
 #include "platform/World.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/backends/headless/HeadlessBackend.h"
+#ifdef PUP_HAVE_SDL
+#include "platform/backends/sdl/OpenAlOutput.h"
+#endif
 
 namespace {
 
 constexpr int kSounds = 16;
 
+// A device that keeps nothing. The headless recorder of the tests keeps every start it is told
+// of, and its ever longer list would weigh on both sides alike.
+class QuietOutput final : public engine::AudioOutput {
+  public:
+    void VoiceStarted(const engine::Voice&) override { ++starts_; }
+    void VoiceStopped(const engine::Voice&) override {}
+    void Update(std::span<const engine::Voice>, const engine::ListenerState&) override {}
+
+  private:
+    std::uint64_t starts_ = 0;
+};
+
+enum class Output { Quiet, OpenAl };
+
 struct AudioEngine {
-    AudioEngine() {
+    explicit AudioEngine(Output output) {
         engine::EngineBackends b;
         b.video = std::make_unique<engine::HeadlessVideo>(1280, 720);
         b.input = std::make_unique<engine::QueuedInput>();
         e = std::make_unique<engine::Engine>(engine::EngineConfig{}, std::move(b));
+        engine::AudioSystem& audio = e->Service<engine::AudioSystem>();
+        if (output == Output::Quiet) {
+            audio.SetOutput(std::make_unique<QuietOutput>());
+        } else {
+#ifdef PUP_HAVE_SDL
+            std::string error;
+            if (auto device = engine::OpenAlOutput::Open(error))
+                audio.SetOutput(std::move(device));
+            else
+                missing = "no sound device: " + error;
+#else
+            missing = "built without the window backend";
+#endif
+        }
         e->world().CreateObject("listener").AddComponent<engine::AudioListener>();
         e->Step(1.0f / 60.0f);
     }
     std::unique_ptr<engine::Engine> e;
     engine::AudioClipPtr clip = engine::AudioClip::Silence("click", 200, 1, 1000);
+    std::string missing;  // why the output asked for is not there
 };
 
-void BM_SoundManagerPool(benchmark::State& state) {
-    AudioEngine audio;
+void BM_SoundManagerPool(benchmark::State& state, Output output) {
+    AudioEngine audio(output);
+    if (!audio.missing.empty()) {
+        state.SkipWithError(audio.missing.c_str());
+        return;
+    }
     // Placed at the listener: a flat config would admit one new copy per frame only.
     framework::SoundConfig config;
     config.SetClips(audio.clip, nullptr, nullptr);
@@ -60,8 +105,12 @@ void BM_SoundManagerPool(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSounds);
 }
 
-void BM_DirectAudioSources(benchmark::State& state) {
-    AudioEngine audio;
+void BM_DirectAudioSources(benchmark::State& state, Output output) {
+    AudioEngine audio(output);
+    if (!audio.missing.empty()) {
+        state.SkipWithError(audio.missing.c_str());
+        return;
+    }
     engine::World& world = audio.e->world();
     std::array<engine::SceneObject*, kSounds> objects{};
     for (auto _ : state) {
@@ -83,5 +132,7 @@ void BM_DirectAudioSources(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SoundManagerPool);
-BENCHMARK(BM_DirectAudioSources);
+BENCHMARK_CAPTURE(BM_SoundManagerPool, quiet, Output::Quiet);
+BENCHMARK_CAPTURE(BM_DirectAudioSources, quiet, Output::Quiet);
+BENCHMARK_CAPTURE(BM_SoundManagerPool, openal, Output::OpenAl);
+BENCHMARK_CAPTURE(BM_DirectAudioSources, openal, Output::OpenAl);

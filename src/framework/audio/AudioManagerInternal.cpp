@@ -45,18 +45,23 @@ void AudioManagerInternal::OnDestroy() {
 }
 
 void AudioManagerInternal::EnsureFree(int count) {
+    if (static_cast<int>(m_Free.size()) >= count)
+        return;  // an entry gone meanwhile is skipped by PopFree, which asks again
     std::erase_if(m_Free, [](const engine::Handle<SoundInstance>& h) { return !h; });
     const int missing = std::min(count - static_cast<int>(m_Free.size()), k_MaxCreatedPerRequest);
     for (int i = 0; i < missing; ++i) {
         engine::SceneObject& o = world().CreateObject("SoundInstance", &object());
         engine::AudioSource& source = o.AddComponent<engine::AudioSource>();
         source.playOnAwake = false;
+        source.keepVoice = true;
         SoundInstance& sound = o.AddComponent<SoundInstance>();
         sound.m_AudioSource = &source;
         sound.m_Owner = handle<AudioManagerInternal>();
         o.SetActive(false);  // returns it: it lands on the free list
-        if (std::find(m_Free.begin(), m_Free.end(), &sound) == m_Free.end())
+        if (!sound.m_IsFree) {
             m_Free.push_back(sound.handle<SoundInstance>());
+            sound.m_IsFree = true;
+        }
         ++m_PoolSize;
     }
     // Created under this object already.
@@ -64,11 +69,16 @@ void AudioManagerInternal::EnsureFree(int count) {
 }
 
 SoundInstance* AudioManagerInternal::PopFree() {
-    while (!m_Free.empty()) {
-        SoundInstance* sound = m_Free.back().get();
-        m_Free.pop_back();
-        if (sound != nullptr && !sound->destroyed())
-            return sound;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        while (!m_Free.empty()) {
+            SoundInstance* sound = m_Free.back().get();
+            m_Free.pop_back();
+            if (sound != nullptr && !sound->destroyed()) {
+                sound->m_IsFree = false;
+                return sound;
+            }
+        }
+        EnsureFree(1);  // every free entry had gone
     }
     return nullptr;
 }
@@ -100,9 +110,10 @@ SoundHandle AudioManagerInternal::Acquire(AbstractSound* cue, engine::Vec3 posit
             config->Release();
             continue;
         }
-        std::erase_if(m_Reparent, [&](const engine::Handle<SoundInstance>& h) {
-            return !h || h.get() == sound;
-        });
+        if (!m_Reparent.empty())
+            std::erase_if(m_Reparent, [&](const engine::Handle<SoundInstance>& h) {
+                return !h || h.get() == sound;
+            });
         sound->Setup(*config, position);
         handle.AddInstance(*sound);
     }
@@ -112,9 +123,13 @@ SoundHandle AudioManagerInternal::Acquire(AbstractSound* cue, engine::Vec3 posit
 void AudioManagerInternal::Return(SoundInstance& sound) {
     if (m_Destroying || destroyed() || sound.destroyed() || sound.object().destroyed())
         return;
-    if (std::find(m_Free.begin(), m_Free.end(), &sound) == m_Free.end())
+    if (!sound.m_IsFree) {
         m_Free.push_back(sound.handle<SoundInstance>());
-    if (std::find(m_Reparent.begin(), m_Reparent.end(), &sound) == m_Reparent.end())
+        sound.m_IsFree = true;
+    }
+    // Most come back where they were made; only those parented elsewhere wait for the update.
+    if (sound.object().parent() != &object() &&
+        std::find(m_Reparent.begin(), m_Reparent.end(), &sound) == m_Reparent.end())
         m_Reparent.push_back(sound.handle<SoundInstance>());
 }
 

@@ -31,6 +31,7 @@ void SoundInstance::Awake() {
     if (m_AudioSource == nullptr)
         m_AudioSource = &object().AddComponent<engine::AudioSource>();
     m_AudioSource->playOnAwake = false;
+    m_AudioSource->keepVoice = true;  // played again and again: a rewind, not a new voice
 }
 
 void SoundInstance::SetDampenVolume(float value) {

@@ -91,6 +91,7 @@ class SoundInstance : public engine::Component {
     float m_RemainingPlayDelay = -1;
     engine::AudioSource* m_AudioSource = nullptr;
     engine::Handle<AudioManagerInternal> m_Owner;  // the pool it goes back to
+    bool m_IsFree = false;                         // on the pool's free list
 };
 
 }  // namespace framework

@@ -51,13 +51,18 @@ struct ListenerState {
     float volume = 1;
 };
 
-// The sound device as the AudioSystem sees it: told when voices start and stop, and handed the
-// current voices and listener once a frame.
+// The sound device as the AudioSystem sees it: told when voices start, stop, fall silent to be
+// played again and sound again, and handed the current voices and listener once a frame.
 class AudioOutput {
   public:
     virtual ~AudioOutput() = default;
     virtual void VoiceStarted(const Voice& voice) = 0;
     virtual void VoiceStopped(const Voice& voice) = 0;
+    // A kept voice (AudioSource::keepVoice) falls silent; what the device holds for it (its
+    // source, its clip's buffer) may stay until it sounds again or stops for good.
+    virtual void VoiceParked(const Voice& voice) { VoiceStopped(voice); }
+    // A parked voice sounds again from voice.time, possibly with another clip.
+    virtual void VoiceRestarted(const Voice& voice) { VoiceStarted(voice); }
     virtual void Update(std::span<const Voice> voices, const ListenerState& listener) = 0;
 };
 

@@ -13,11 +13,21 @@ AudioSystem* AudioSource::System() const {
     return engine ? &engine->Service<AudioSystem>() : nullptr;
 }
 
+void AudioSource::Keep(AudioSystem& system, VoiceId id) {
+    if (kept_ != 0 && kept_ != id)
+        system.DropParked(kept_);
+    kept_ = system.ParkVoice(id) ? id : 0;
+}
+
 void AudioSource::SetClip(AudioClipPtr clip) {
     if (clip == clip_)
         return;
-    if (AudioSystem* system = System(); system && main_)
-        system->StopVoice(main_);
+    if (AudioSystem* system = System(); system && main_) {
+        if (keepVoice)
+            Keep(*system, main_);
+        else
+            system->StopVoice(main_);
+    }
     main_ = 0;
     startTime_ = 0;
     clip_ = std::move(clip);
@@ -27,6 +37,14 @@ void AudioSource::Play() {
     AudioSystem* system = System();
     if (!system)
         return;
+    if (keepVoice && clip_ && isActiveAndEnabled()) {
+        if (main_ != 0 && kept_ != 0)
+            system->DropParked(kept_);
+        main_ = system->RestartVoice(*this, main_ != 0 ? main_ : kept_, clip_, startTime_);
+        kept_ = 0;
+        startTime_ = 0;
+        return;
+    }
     if (main_)
         system->StopVoice(main_);
     main_ = 0;
@@ -43,8 +61,11 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-    if (AudioSystem* system = System())
+    if (AudioSystem* system = System()) {
+        if (keepVoice && main_)
+            Keep(*system, main_);
         system->StopVoicesOf(*this);
+    }
     main_ = 0;
     startTime_ = 0;
 }
@@ -111,6 +132,12 @@ void AudioSource::OnEnable() {
 
 void AudioSource::OnDisable() {
     Stop();
+}
+
+void AudioSource::OnDestroy() {
+    if (AudioSystem* system = System(); system && kept_)
+        system->DropParked(kept_);
+    kept_ = 0;
 }
 
 }  // namespace engine

@@ -50,6 +50,10 @@ class AudioSource : public Component {
     bool bypassReverbZones = false;
     bool ignoreListenerPause = false;
     bool ignoreListenerVolume = false;
+    // Set by a pool that plays this source again and again (not authored): a stopped or ended
+    // main clip keeps its voice, and with it what the sound device holds for it, and the next
+    // Play rewinds that voice instead of starting a new one.
+    bool keepVoice = false;
 
     template <class V>
     void Fields(V& v) {
@@ -100,13 +104,17 @@ class AudioSource : public Component {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
   private:
     friend class AudioSystem;
     AudioSystem* System() const;
+    // Parks main voice `id` as the kept one (keepVoice).
+    void Keep(AudioSystem& system, VoiceId id);
 
     AudioClipPtr clip_;
     VoiceId main_ = 0;
+    VoiceId kept_ = 0;  // the parked main voice (keepVoice)
     float startTime_ = 0;
 };
 

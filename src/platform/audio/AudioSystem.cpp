@@ -92,6 +92,73 @@ void AudioSystem::StopVoice(VoiceId id) {
     output_->VoiceStopped(stopped);
 }
 
+namespace {
+
+// Moves voice `id` out of `from` (the last one takes its place); false when it is not there.
+bool TakeVoice(std::vector<Voice>& from, VoiceId id, Voice& out) {
+    auto it = std::find_if(from.begin(), from.end(), [&](const Voice& v) { return v.id == id; });
+    if (it == from.end())
+        return false;
+    out = std::move(*it);
+    if (it != from.end() - 1)
+        *it = std::move(from.back());
+    from.pop_back();
+    return true;
+}
+
+}  // namespace
+
+bool AudioSystem::ParkVoice(VoiceId id) {
+    Voice parked;
+    if (id == 0 || !TakeVoice(voices_, id, parked))
+        return false;
+    parked_.push_back(std::move(parked));
+    output_->VoiceParked(parked_.back());
+    return true;
+}
+
+VoiceId AudioSystem::RestartVoice(AudioSource& source, VoiceId id, AudioClipPtr clip,
+                                  double startTime) {
+    if (!clip)
+        return 0;
+    Voice* v = FindVoice(id);
+    if (v && (v->source.get() != &source || v->oneShot))
+        v = nullptr;
+    if (!v) {
+        Voice parked;
+        if (id != 0 && TakeVoice(parked_, id, parked)) {
+            if (parked.source.get() == &source) {
+                voices_.push_back(std::move(parked));
+                v = &voices_.back();
+            } else {
+                output_->VoiceStopped(parked);
+            }
+        }
+    }
+    if (!v)
+        return StartVoice(source, std::move(clip), false, 1, startTime);
+    v->clip = std::move(clip);
+    v->sourceName = source.object().name();
+    v->oneShot = false;
+    v->paused = false;
+    v->held = false;
+    v->volumeScale = 1;
+    v->time = std::clamp(startTime, 0.0, double(v->clip->length()));
+    v->startedAt = engine_->time().unscaledTime();
+    RefreshListener();
+    Refresh(*v);
+    output_->VoiceRestarted(*v);
+    if (v->clip->streamed())
+        v->clip->ReleaseSamples();
+    return v->id;
+}
+
+void AudioSystem::DropParked(VoiceId id) {
+    Voice dropped;
+    if (id != 0 && TakeVoice(parked_, id, dropped))
+        output_->VoiceStopped(dropped);
+}
+
 void AudioSystem::StopVoicesOf(const AudioSource& source) {
     std::vector<VoiceId> ids;
     for (const Voice& v : voices_)
@@ -227,10 +294,18 @@ void AudioSystem::Advance(float seconds) {
     }
     for (VoiceId id : ended) {
         const Voice* v = FindVoice(id);
-        if (AudioSource* s = v ? v->source.get() : nullptr; s && s->main_ == id)
+        if (AudioSource* s = v ? v->source.get() : nullptr; s && s->main_ == id) {
             s->main_ = 0;
+            if (s->keepVoice && s->isActiveAndEnabled()) {
+                s->Keep(*this, id);
+                continue;
+            }
+        }
         StopVoice(id);
     }
+    for (std::size_t i = parked_.size(); i-- > 0;)
+        if (!parked_[i].source)
+            DropParked(parked_[i].id);
     output_->Update(voices_, listener_);
 }
 

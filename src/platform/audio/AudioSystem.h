@@ -45,6 +45,15 @@ class AudioSystem final : public EngineService {
                        double startTime);
     void StopVoice(VoiceId id);
     void StopVoicesOf(const AudioSource& source);
+    // Used by AudioSource::keepVoice. A parked voice is silent and out of voices(), kept for the
+    // next RestartVoice of its source; false when `id` is not sounding.
+    bool ParkVoice(VoiceId id);
+    // The source's parked or sounding main voice `id` sounds again with `clip` from
+    // `startTime`; a new voice when the source has no such voice. 0 without a clip.
+    VoiceId RestartVoice(AudioSource& source, VoiceId id, AudioClipPtr clip, double startTime);
+    // A parked voice stops for good.
+    void DropParked(VoiceId id);
+    std::span<const Voice> parkedVoices() const { return parked_; }
 
     // The listener in use is the first enabled one; more than one is reported.
     void AddListener(AudioListener& listener);
@@ -78,6 +87,7 @@ class AudioSystem final : public EngineService {
     Engine* engine_;
     std::unique_ptr<AudioOutput> output_;
     std::vector<Voice> voices_;
+    std::vector<Voice> parked_;
     VoiceId nextVoice_ = 1;
     std::vector<Handle<AudioListener>> listeners_;
     ListenerState listener_;

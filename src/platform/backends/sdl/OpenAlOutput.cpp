@@ -155,6 +155,30 @@ void OpenAlOutput::VoiceStopped(const Voice& voice) {
     sources_.erase(it);
 }
 
+void OpenAlOutput::VoiceParked(const Voice& voice) {
+    if (auto it = sources_.find(voice.id); it != sources_.end())
+        alSourceStop(it->second);
+}
+
+void OpenAlOutput::VoiceRestarted(const Voice& voice) {
+    auto it = sources_.find(voice.id);
+    if (it == sources_.end()) {
+        VoiceStarted(voice);
+        return;
+    }
+    const unsigned buffer = voice.clip && voice.clip->samples() > 0 ? BufferFor(voice.clip) : 0;
+    if (!buffer) {
+        VoiceStopped(voice);
+        return;
+    }
+    alSourceRewind(it->second);  // back to its initial state: the offset applies on play
+    alSourcei(it->second, AL_BUFFER, static_cast<ALint>(buffer));
+    Apply(it->second, voice, ListenerState{});
+    alSourcef(it->second, AL_SEC_OFFSET, static_cast<float>(voice.time));
+    if (!voice.paused && !paused_)
+        alSourcePlay(it->second);
+}
+
 void OpenAlOutput::Update(std::span<const Voice> voices, const ListenerState& listener) {
     alListener3f(AL_POSITION, listener.position.x, listener.position.y, -listener.position.z);
     const Vec3 f = listener.rotation * Vec3(0, 0, 1);

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// Plays the engine's voices through OpenAL: one buffer per clip, one source per voice. The
+// Plays the engine's voices through OpenAL: one buffer per clip, one source per voice (kept while
+// the voice is parked, so that a pooled sound played again needs no new source). The
 // engine works out gains (mixer groups, listener volume, distance) itself, so OpenAL's own
 // distance model is off; placed voices keep their direction through their position.
 class OpenAlOutput final : public AudioOutput {
@@ -21,6 +22,9 @@ class OpenAlOutput final : public AudioOutput {
 
     void VoiceStarted(const Voice& voice) override;
     void VoiceStopped(const Voice& voice) override;
+    // A parked voice keeps its OpenAL source, stopped; a restart rewinds it.
+    void VoiceParked(const Voice& voice) override;
+    void VoiceRestarted(const Voice& voice) override;
     void Update(std::span<const Voice> voices, const ListenerState& listener) override;
     std::size_t playingSources() const { return sources_.size(); }
 
