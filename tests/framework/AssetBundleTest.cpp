@@ -2,9 +2,11 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "framework/scenes/AssetBundle.h"
 #include "framework/scenes/AssetBundleLibrary.h"
+#include "framework/scenes/AssetBundleReader.h"
 #include "framework/scenes/AssetId.h"
 #include "framework/scenes/LoadedAssetBundles.h"
 #include "platform/Log.h"
@@ -148,4 +150,34 @@ TEST(AssetIdTest, OrderAndText) {
     EXPECT_LT(a, b) << "signed comparison of the second word";
     EXPECT_EQ(a, (framework::AssetId{1, -2, 3, 4}));
     EXPECT_EQ(a.ToString(), "00000001fffffffe0000000300000004");
+}
+
+TEST_F(AssetBundleTest, ABundleReadInTheBackgroundArrivesWholeOrAsAnErrorNamingIt) {
+    const auto shared = MakeBundle("shared", "a.txt", "shared file");
+    const auto game = MakeBundle("game", "b.txt", "game file");
+    Write(Bundles() / "bundle_library.json",
+          R"({"m_List": [{"bundleName": "shared", "bundleCRC": )" +
+              std::to_string(AssetBundle::Crc32(Read(shared))) + R"(},
+              {"bundleName": "game", "bundleCRC": 1, "dependencyChain": ["shared", "game"]}]})");
+    AssetBundleLibrary::LoadAsync();
+    using framework::LoadedAssetBundles;
+    EXPECT_EQ(LoadedAssetBundles::StillToLoad("game", true),
+              (std::vector<std::string>{"shared", "game"}));
+
+    framework::AssetBundleReader reader("shared", LoadedAssetBundles::PathOf("shared"),
+                                        LoadedAssetBundles::CrcOf("shared"));
+    auto bundle = reader.Take();
+    ASSERT_TRUE(bundle) << bundle.error().message;
+    EXPECT_TRUE(reader.done());
+    EXPECT_FALSE(reader.Take()) << "taken once";
+    LoadedAssetBundles::Adopt(std::move(bundle).value());
+    EXPECT_EQ(LoadedAssetBundles::StillToLoad("game", true), std::vector<std::string>{"game"});
+
+    // The library's checksum of "game" is wrong: the reader says so and names it.
+    framework::AssetBundleReader damaged("game", LoadedAssetBundles::PathOf("game"),
+                                         LoadedAssetBundles::CrcOf("game"));
+    auto refused = damaged.Take();
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().message.find("game"), std::string::npos);
+    EXPECT_EQ(LoadedAssetBundles::loadedNames(), std::vector<std::string>{"shared"});
 }

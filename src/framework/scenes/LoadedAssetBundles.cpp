@@ -39,24 +39,51 @@ bool LoadedAssetBundles::IsLoaded(std::string_view bundleName) {
     return Find(bundleName) != nullptr;
 }
 
-engine::Result<void> LoadedAssetBundles::LoadBundle(std::string_view bundleName, bool withChain) {
-    LoadedBundlesState* state = CurrentState<LoadedBundlesState>();
-    if (state == nullptr)
-        return engine::Error{"asset bundle " + std::string(bundleName) + ": no running engine"};
+std::vector<std::string> LoadedAssetBundles::StillToLoad(std::string_view bundleName,
+                                                         bool withChain) {
+    std::vector<std::string> names;
+    auto add = [&](std::string_view name) {
+        if (IsLoaded(name))
+            return;
+        for (const std::string& listed : names)
+            if (text::EqualsIgnoreCase(listed, name))
+                return;
+        names.emplace_back(name);
+    };
     if (withChain)
         for (const std::string& dependency : AssetBundleLibrary::GetDependencyChain(bundleName))
             if (!text::EqualsIgnoreCase(dependency, bundleName))
-                if (engine::Result<void> loaded = LoadBundle(dependency, false); !loaded)
-                    return loaded;
-    if (IsLoaded(bundleName))
-        return {};
+                add(dependency);
+    add(bundleName);
+    return names;
+}
+
+std::filesystem::path LoadedAssetBundles::PathOf(std::string_view bundleName) {
+    return ApplicationUtility::CombineBundlePath(Lower(bundleName));
+}
+
+std::uint32_t LoadedAssetBundles::CrcOf(std::string_view bundleName) {
     const AssetBundleLibrary::Manifest* manifest = AssetBundleLibrary::FindManifest(bundleName);
-    engine::Result<AssetBundle> bundle = AssetBundle::LoadFromFile(
-        bundleName, ApplicationUtility::CombineBundlePath(Lower(bundleName)),
-        manifest ? manifest->crc() : 0);
-    if (!bundle)
-        return bundle.error();
-    state->bundles.push_back(std::make_unique<AssetBundle>(std::move(bundle).value()));
+    return manifest ? manifest->crc() : 0;
+}
+
+void LoadedAssetBundles::Adopt(AssetBundle bundle) {
+    LoadedBundlesState* state = CurrentState<LoadedBundlesState>();
+    if (state == nullptr || IsLoaded(bundle.name()))
+        return;
+    state->bundles.push_back(std::make_unique<AssetBundle>(std::move(bundle)));
+}
+
+engine::Result<void> LoadedAssetBundles::LoadBundle(std::string_view bundleName, bool withChain) {
+    if (CurrentState<LoadedBundlesState>() == nullptr)
+        return engine::Error{"asset bundle " + std::string(bundleName) + ": no running engine"};
+    for (const std::string& name : StillToLoad(bundleName, withChain)) {
+        engine::Result<AssetBundle> bundle =
+            AssetBundle::LoadFromFile(name, PathOf(name), CrcOf(name));
+        if (!bundle)
+            return bundle.error();
+        Adopt(std::move(bundle).value());
+    }
     return {};
 }
 

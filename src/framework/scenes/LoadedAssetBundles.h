@@ -5,6 +5,8 @@
 // unloaded by the next switch. Used by Loading when bundles are switched on
 // (ApplicationUtility::assetBundleEnabled).
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +23,15 @@ class LoadedAssetBundles {
     // folder, checked against the library's checksum. A bundle already loaded is not loaded
     // again. The Error names the first bundle that could not be used.
     static engine::Result<void> LoadBundle(std::string_view bundleName, bool withChain);
+    // The bundles LoadBundle would load, in its order: the chain first (when `withChain`), then
+    // the bundle, each unless it is loaded already.
+    static std::vector<std::string> StillToLoad(std::string_view bundleName, bool withChain);
+    // Keeps a bundle opened elsewhere (read in the background); one already loaded by that name
+    // stays as it is.
+    static void Adopt(AssetBundle bundle);
+    // Where the bundle's file lies and the checksum the library gives it (0: none).
+    static std::filesystem::path PathOf(std::string_view bundleName);
+    static std::uint32_t CrcOf(std::string_view bundleName);
     static bool IsLoaded(std::string_view bundleName);
     static const AssetBundle* Find(std::string_view bundleName);
     // Unloads every bundle that is not persistent.

@@ -8,6 +8,7 @@
 #include "framework/messaging/Messages.h"
 #include "framework/scenes/ApplicationEntry.h"
 #include "framework/scenes/AssetBundleLibrary.h"
+#include "framework/scenes/AssetBundleReader.h"
 #include "framework/scenes/Commandline.h"
 #include "framework/scenes/LoadedAssetBundles.h"
 #include "framework/scenes/SceneLibrary.h"
@@ -114,6 +115,27 @@ engine::Routine Loading::Fade(engine::CanvasGroup* overlay, float target, float 
     }
 }
 
+engine::Routine Loading::LoadBundle(std::string bundleName) {
+    if (!ApplicationUtility::assetBundleThreadEnabled) {
+        if (engine::Result<void> loaded = LoadedAssetBundles::LoadBundle(bundleName, true); !loaded)
+            engine::Log::Error(loaded.error().message);
+        co_return;
+    }
+    // Each bundle of the chain is read and opened off the frame, one after the other.
+    for (const std::string& name : LoadedAssetBundles::StillToLoad(bundleName, true)) {
+        AssetBundleReader reader(name, LoadedAssetBundles::PathOf(name),
+                                 LoadedAssetBundles::CrcOf(name));
+        while (!reader.done())
+            co_await engine::NextFrame{};
+        engine::Result<AssetBundle> bundle = reader.Take();
+        if (!bundle) {
+            engine::Log::Error(bundle.error().message);
+            co_return;
+        }
+        LoadedAssetBundles::Adopt(std::move(bundle).value());
+    }
+}
+
 engine::Routine Loading::LoadWithAddons(std::string sceneName, engine::LoadSceneMode mode,
                                         bool counts) {
     engine::SceneManager* scenes = CurrentScenes();
@@ -124,9 +146,7 @@ engine::Routine Loading::LoadWithAddons(std::string sceneName, engine::LoadScene
     // of several of them loads once.
     for (std::size_t i = 0; i < queue.size(); ++i) {
         if (ApplicationUtility::assetBundleEnabled)
-            if (engine::Result<void> bundle = LoadedAssetBundles::LoadBundle(queue[i], true);
-                !bundle)
-                engine::Log::Error(bundle.error().message);
+            co_await LoadBundle(queue[i]);
         std::shared_ptr<engine::SceneManager::AsyncLoad> load =
             scenes->LoadSceneAsync(queue[i], i == 0 ? mode : engine::LoadSceneMode::Additive);
         while (load && !load->isDone()) {

@@ -61,6 +61,9 @@ class Loading : public engine::Component {
     engine::Routine Switch(std::string sceneName, std::vector<std::string> additionalScenes);
     // Loads a scene and, additively, its add-on scenes (and theirs); `counts`: towards progress().
     engine::Routine LoadWithAddons(std::string sceneName, engine::LoadSceneMode mode, bool counts);
+    // With bundles switched on: the scene's bundle after its chain, read in the background when
+    // that switch is on too.
+    engine::Routine LoadBundle(std::string bundleName);
     engine::Routine Fade(engine::CanvasGroup* overlay, float target, float rate, bool setVolume);
 
     bool m_IsLoading = false;
