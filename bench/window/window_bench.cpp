@@ -41,6 +41,7 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
 struct MemoryNow {
     double residentMiB = 0;
     double peakMiB = 0;
+    double anonymousMiB = 0;  // heap and private mappings; the rest is mapped files
 };
 
 MemoryNow ReadMemory() {
@@ -55,6 +56,8 @@ MemoryNow ReadMemory() {
             now.residentMiB = static_cast<double>(kib) / 1024.0;
         else if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1)
             now.peakMiB = static_cast<double>(kib) / 1024.0;
+        else if (std::sscanf(line, "RssAnon: %ld kB", &kib) == 1)
+            now.anonymousMiB = static_cast<double>(kib) / 1024.0;
     }
     std::fclose(status);
     return now;
@@ -191,13 +194,16 @@ int main(int argc, char** argv) {
         return 1;
 
     const engine::FramePacket& frame = game->engine->Service<engine::RenderService>().BuildFrame();
-    std::size_t items = 0;
+    std::size_t items = 0, triangles = 0;
     for (const auto& view : frame.cameras)
-        items += view.items.size();
+        for (const engine::DrawItem& item : view.items) {
+            ++items;
+            triangles += item.mesh ? item.mesh->triangleCount() : 0;
+        }
     program.Printf(
-        "%s in a 1280x720 window: %zu cameras, %zu draw items, %zu canvas and %zu GUI "
-        "commands a frame\n",
-        scene.c_str(), frame.cameras.size(), items,
+        "%s in a 1280x720 window: %zu cameras, %zu draw items of %zu triangles, %zu canvas and "
+        "%zu GUI commands a frame\n",
+        scene.c_str(), frame.cameras.size(), items, triangles,
         frame.overlay ? frame.overlay->commands.size() : 0, frame.gui ? frame.gui->size() : 0);
     if (const auto unpaced = program.results().Find(unpacedName))
         program.Printf("  a frame as fast as it goes: %.3f ms, %.3f ms of CPU\n",
@@ -210,8 +216,10 @@ int main(int argc, char** argv) {
                    static_cast<double>(usage.ru_maxrss) / 1024.0);
     game->Note("the end");
     for (const MemoryStage& stage : game->stages)
-        program.Printf("  memory with %s: %.1f MiB held, %.1f MiB at most so far\n",
-                       stage.name.c_str(), stage.memory.residentMiB, stage.memory.peakMiB);
+        program.Printf(
+            "  memory with %s: %.1f MiB held (%.1f MiB not from files), %.1f MiB at most so far\n",
+            stage.name.c_str(), stage.memory.residentMiB, stage.memory.anonymousMiB,
+            stage.memory.peakMiB);
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / "pupteria-bench-window");
     return program.ExitStatus();
 }

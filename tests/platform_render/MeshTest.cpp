@@ -92,3 +92,64 @@ TEST(PrimitiveMesh, FacesTowardsTheCameraRunCounterClockwiseOnScreen) {
         EXPECT_GT(facing, 0);
     }
 }
+
+namespace {
+
+engine::Mesh Copy(PrimitiveShape shape) {
+    return engine::PrimitiveMesh(shape);
+}
+
+engine::Mesh WithoutLastTriangle(engine::Mesh mesh) {
+    mesh.indices.resize(mesh.indices.size() - 3);
+    return mesh;
+}
+
+engine::Mesh InsideOut(engine::Mesh mesh) {
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3)
+        std::swap(mesh.indices[i + 1], mesh.indices[i + 2]);
+    return mesh;
+}
+
+// The second mesh's triangles added to the first's, moved along x.
+engine::Mesh Joined(engine::Mesh mesh, const engine::Mesh& other, float offset) {
+    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+    for (const Vec3& p : other.vertices)
+        mesh.vertices.push_back(p + Vec3(offset, 0, 0));
+    for (const std::uint32_t i : other.indices)
+        mesh.indices.push_back(first + i);
+    return mesh;
+}
+
+}  // namespace
+
+TEST(MeshClosedSurface, OnlyRimlessShapesFacingOutAreClosed) {
+    const engine::Mesh cube = Copy(PrimitiveShape::Cube);
+    const struct {
+        const char* what;
+        engine::Mesh mesh;
+        bool closed;
+    } cases[] = {
+        {"cube", cube, true},
+        {"cylinder", Copy(PrimitiveShape::Cylinder), true},
+        {"capsule", Copy(PrimitiveShape::Capsule), true},
+        {"plane", Copy(PrimitiveShape::Plane), false},
+        {"quad", Copy(PrimitiveShape::Quad), false},
+        {"cube with a hole", WithoutLastTriangle(cube), false},
+        {"cube inside out", InsideOut(cube), false},
+        {"two cubes apart", Joined(cube, cube, 3), true},
+        {"a cube and one inside out", Joined(cube, InsideOut(cube), 3), false},
+        {"a cube and a quad", Joined(cube, Copy(PrimitiveShape::Quad), 3), false},
+        {"a cube drawn twice", Joined(cube, cube, 0), false},
+        {"nothing", engine::Mesh{}, false},
+    };
+    for (const auto& c : cases) {
+        engine::Mesh mesh = c.mesh;
+        engine::MarkClosedSurface(mesh);
+        EXPECT_EQ(mesh.closedSurface, c.closed) << c.what;
+    }
+    EXPECT_EQ(engine::PrimitiveMesh(PrimitiveShape::Cube).closedSurface, true) << "made marked";
+    engine::Mesh two = Joined(cube, cube, 3);
+    engine::MarkClosedSurface(two);
+    EXPECT_EQ(two.boundsMin, Vec3(-0.5f));
+    EXPECT_EQ(two.boundsMax, Vec3(3.5f, 0.5f, 0.5f));
+}

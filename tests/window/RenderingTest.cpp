@@ -110,6 +110,20 @@ class GlowingQuad : public Component, public DrawSource {
     }
 };
 
+// A red box two units wide round (0, 1, 0), drawn with both sides.
+class TwoSidedBox : public Component, public DrawSource {
+    ENGINE_COMPONENT(TwoSidedBox)
+  public:
+    void AppendDrawItems(const DrawContext&, std::vector<DrawItem>& out) const override {
+        DrawItem& item = out.emplace_back();
+        item.mesh = PrimitiveMeshPtr(PrimitiveShape::Cube);
+        item.material.baseColor = {1, 0, 0, 1};
+        item.material.lit = false;
+        item.material.doubleSided = true;
+        item.localToWorld = glm::scale(glm::translate(Mat4(1.0f), Vec3(0, 1, 0)), Vec3(2));
+    }
+};
+
 class WindowRendering : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -333,6 +347,22 @@ TEST_F(WindowRendering, AnEmissivePictureGlowsInItsOwnColours) {
     EXPECT_TRUE(Near(At(*plain, 160, 120), {255, 255, 255})) << "the colour alone: even";
     EXPECT_TRUE(Near(At(*pictured, 160, 120), {0, 255, 0}));
     EXPECT_TRUE(Near(At(*pictured, 100, 120), kSkyRgb));
+}
+
+// A closed box needs its back faces only where the eye could see them: from inside it, or from
+// so close that the near plane cuts it open.
+TEST_F(WindowRendering, AClosedTwoSidedBoxShowsItsInsideWhereTheEyeCanSeeIt) {
+    if (ranElsewhere_)
+        return;
+    Camera& camera = AddCamera(false);
+    world().CreateObject("box").AddComponent<TwoSidedBox>();
+    const float justOutside = -1.0f - camera.nearClipPlane * 0.5f;
+    for (const float z : {-10.0f, 0.0f, justOutside}) {
+        camera.transform().SetPosition({0, 1, z});
+        TexturePtr photo = Photo(camera);
+        ASSERT_TRUE(photo);
+        EXPECT_TRUE(Near(At(*photo, kWidth / 2, kHeight / 2), {255, 0, 0})) << "eye at z " << z;
+    }
 }
 
 }  // namespace

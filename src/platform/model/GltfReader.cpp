@@ -608,6 +608,7 @@ class Converter {
                     mesh.primitives.size() > 1 ? out.name + "_" + std::to_string(p) : out.name;
                 if (!Primitive(primitive, what, triangles))
                     return false;
+                MarkClosedSurface(triangles);
                 ModelPrimitive part;
                 part.mesh = std::make_shared<const Mesh>(std::move(triangles));
                 if (primitive.material >= 0 && !InRange(primitive.material, model.materials))

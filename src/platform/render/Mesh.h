@@ -26,12 +26,24 @@ struct Mesh {
     std::vector<std::array<std::uint8_t, 4>> joints;
     std::vector<Vec4> weights;
     std::vector<std::uint32_t> indices;
+    // Filled in by MarkClosedSurface once the lists are complete: the box round the vertices and
+    // whether the triangles close up into shapes that all face outward. Seen from outside such a
+    // shape its back faces always lie behind its front faces, so they need not be drawn even
+    // when the material shows both sides.
+    Vec3 boundsMin{0, 0, 0};
+    Vec3 boundsMax{0, 0, 0};
+    bool closedSurface = false;
 
     std::size_t triangleCount() const { return indices.size() / 3; }
     bool skinned() const { return !joints.empty() && joints.size() == weights.size(); }
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;
+
+// Sets the mesh's bounds and `closedSurface`: true when, with vertices at the same position
+// counted as one, every edge joins exactly two triangles that run along it in opposite
+// directions, and every connected piece encloses its volume with its front faces outside.
+void MarkClosedSurface(Mesh& mesh);
 
 // The shapes every game has without a model file. Sizes in the object's own units: a cube of
 // side 1; a sphere of diameter 1; a cylinder and a capsule of diameter 1 and height 2 along Y;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <limits>
 
 #include "platform/Log.h"
 
@@ -126,6 +127,38 @@ constexpr GLint kSkipDecode = 0x8A4A;
 
 float ToLinear(float c) {
     return c > 0 ? std::pow(c, 2.2f) : 0.0f;
+}
+
+// Whether the back faces of an item drawn two-sided cannot show, so that they may be skipped
+// before they cost anything: an opaque closed shape that keeps its shape and handedness, seen
+// by a perspective camera from outside its box with room for the near plane (which would
+// otherwise cut the shape open).
+bool BackFacesHidden(const DrawItem& item, const CameraView& view) {
+    const DrawMaterial& m = item.material;
+    if (!item.mesh->closedSurface || m.alpha != SurfaceAlpha::Opaque || !m.depthWrite ||
+        !item.skinPalette.empty() || item.transient || view.orthographic)
+        return false;
+    if (glm::determinant(glm::mat3(item.localToWorld)) <= 0)
+        return false;
+    const Mat4& p = view.projection;
+    const float nearPlane = p[3][2] / (p[2][2] - 1.0f);
+    if (!(nearPlane > 0) || p[0][0] == 0 || p[1][1] == 0)
+        return false;
+    // The farthest a corner of the near plane lies from the eye.
+    const float margin =
+        nearPlane * std::sqrt(1.0f + 1.0f / (p[0][0] * p[0][0]) + 1.0f / (p[1][1] * p[1][1]));
+    Vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local((corner & 1) ? item.mesh->boundsMax.x : item.mesh->boundsMin.x,
+                         (corner & 2) ? item.mesh->boundsMax.y : item.mesh->boundsMin.y,
+                         (corner & 4) ? item.mesh->boundsMax.z : item.mesh->boundsMin.z);
+        const Vec3 world(item.localToWorld * Vec4(local, 1.0f));
+        low = glm::min(low, world);
+        high = glm::max(high, world);
+    }
+    const Vec3 eye = view.position;
+    return glm::any(glm::lessThan(eye, low - margin)) ||
+           glm::any(glm::greaterThan(eye, high + margin));
 }
 
 unsigned Compile(const gl::Functions& gl, GLenum kind, const char* source, std::string& error) {
@@ -423,7 +456,9 @@ void GlRenderer::AddScreenQuad(std::vector<QuadVertex>& out, Rect r, Rect uv, Co
     out.insert(out.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
 }
 
-void GlRenderer::DrawItem(const engine::DrawItem& item, const Mat4& viewProjection, Vec3 eye) {
+void GlRenderer::DrawItem(const engine::DrawItem& item, const CameraView& view,
+                          const Mat4& viewProjection) {
+    const Vec3 eye = view.position;
     if (!item.mesh || item.mesh->indices.empty())
         return;
     const DrawMaterial& m = item.material;
@@ -452,7 +487,7 @@ void GlRenderer::DrawItem(const engine::DrawItem& item, const Mat4& viewProjecti
     }
     Bind(m.emissiveTexture, true, 1);
     Bind(m.baseTexture, true);
-    if (m.doubleSided) {
+    if (m.doubleSided && !BackFacesHidden(item, view)) {
         gl.Disable(GL_CULL_FACE);
     } else {
         gl.Enable(GL_CULL_FACE);
@@ -492,7 +527,7 @@ void GlRenderer::DrawView(const CameraView& view, bool clearColor) {
     gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     const Mat4 viewProjection = view.projection * view.view;
     for (const engine::DrawItem& item : view.items)
-        DrawItem(item, viewProjection, view.position);
+        DrawItem(item, view, viewProjection);
     gl.Disable(GL_CULL_FACE);
     gl.Enable(GL_BLEND);
     gl.DepthMask(GL_FALSE);

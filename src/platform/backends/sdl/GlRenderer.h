@@ -58,7 +58,7 @@ class GlRenderer {
     };
 
     void DrawView(const CameraView& view, bool clearColor);
-    void DrawItem(const engine::DrawItem& item, const Mat4& viewProjection, Vec3 eye);
+    void DrawItem(const engine::DrawItem& item, const CameraView& view, const Mat4& viewProjection);
     void DrawUiList(const UiDrawList& list, const Mat4& transform, int targetHeight, bool scissor);
     void DrawGui(const GuiDrawList& list, int width, int height);
     void FillMesh(unsigned vao, unsigned vbo, unsigned ebo, const Mesh& mesh, bool stream);
