@@ -228,6 +228,23 @@ TEST_F(MessageTest, ResetDuringSendOfTheSameTypeFinishesThatWalk) {
     EXPECT_EQ(log, (std::vector<std::string>{"P", "fresh"}));
 }
 
+TEST_F(MessageTest, ALoneReceiverMayResetAndResubscribeDuringItsCall) {
+    // The only receiver of a walk empties its list by a reset and fills the new one during its
+    // call; the send ends with it, and the next send sees only the new subscriptions.
+    PingRecorder lone("lone", log), fresh("fresh", log);
+    lone.action = [&] {
+        Message::Send(ResetMessageSystemMessage{});
+        Message::Subscribe<Ping>(&fresh);
+        Message::Subscribe<Ping>(&fresh);
+    };
+    Message::Subscribe<Ping>(&lone);
+    Message::Send(Ping{});
+    EXPECT_EQ(log, (std::vector<std::string>{"lone"}));
+    log.clear();
+    Message::Send(Ping{});
+    EXPECT_EQ(log, (std::vector<std::string>{"fresh", "fresh"}));
+}
+
 TEST_F(MessageTest, ReceiverDestroyedAfterAResetDuringTheWalkIsSkipped) {
     // C starts a scene load and then destroys B, which unsubscribes on its way out (as every
     // receiver must): the walk skips B and still reaches A.

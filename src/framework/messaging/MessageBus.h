@@ -7,7 +7,9 @@
 // from the last entry down to the first, reading the entry at each index when the walk gets
 // there. Nothing is copied, so a receiver may subscribe or unsubscribe during a send: one added
 // lands behind the walk and is not called by it; one removed before its turn is not called.
-// Null entries are removed where a walk finds them. A send never allocates.
+// Null entries are removed where a walk finds them. A send never allocates. A walk over more than
+// one entry marks its list as walked, so that a reset inside a call keeps the list until the walk
+// is done; a walk over a single entry reads nothing of the list after its call and skips that.
 //
 // A reset (ResetMessageSystemMessage, once per scene load) gives every type a new, empty ordinary
 // list. A walk that was going over the old list goes on to its end, so every receiver of a send
@@ -49,7 +51,7 @@ class MessageChannel final : public detail::MessageChannelBase {
     MessageChannel& operator=(const MessageChannel&) = delete;
 
     void AddListener(Receiver* listener) { m_Ordinary->items.push_back(listener); }
-    void AddPermanentListener(Receiver* listener) { m_Permanent->items.push_back(listener); }
+    void AddPermanentListener(Receiver* listener) { m_Permanent.items.push_back(listener); }
     // Removes the first occurrence from the ordinary list (absence is ignored); a walk still
     // going over an ordinary list that a reset replaced skips it too.
     void RemoveListener(Receiver* listener) {
@@ -61,17 +63,15 @@ class MessageChannel final : public detail::MessageChannelBase {
             }
         }
     }
-    void RemovePermanentListener(Receiver* listener) { RemoveFirst(*m_Permanent, listener); }
+    void RemovePermanentListener(Receiver* listener) { RemoveFirst(m_Permanent, listener); }
 
     void Send(const T& message) {
-        if (!m_Permanent->items.empty()) {
-            Walk(message, *m_Permanent);
+        // Most types have no permanent receivers.
+        if (!m_Permanent.items.empty()) [[unlikely]] {
+            Walk(message, m_Permanent);
         }
         // Read anew: a reset during the permanent walk has replaced it.
-        List& ordinary = *m_Ordinary;
-        if (!ordinary.items.empty()) {
-            Walk(message, ordinary);
-        }
+        Walk(message, *m_Ordinary);
     }
 
     // Gives the ordinary list a new, empty one.
@@ -92,7 +92,7 @@ class MessageChannel final : public detail::MessageChannelBase {
     IMessageReceiver<ResetMessageSystemMessage>& resetHandler() { return m_ResetHandler; }
 
     std::size_t receiverCount() const { return m_Ordinary->items.size(); }
-    std::size_t permanentReceiverCount() const { return m_Permanent->items.size(); }
+    std::size_t permanentReceiverCount() const { return m_Permanent.items.size(); }
 
   private:
     struct List {
@@ -149,8 +149,27 @@ class MessageChannel final : public detail::MessageChannelBase {
     }
 
     [[gnu::always_inline]] void Walk(const T& message, List& list) {
+        const std::size_t count = list.items.size();
+        if (count == 0) {
+            return;
+        }
+        if (count == 1) [[likely]] {
+            // The walk's only call: nothing of the list is read after it, so the walk needs no
+            // protection from a reset inside the call.
+            Receiver* receiver = list.items[0];
+            if (receiver == nullptr) [[unlikely]] {
+                EraseAt(list, 0);
+                return;
+            }
+            receiver->OnReceiveMessage(message);
+            return;
+        }
+        WalkMany(message, list, count);
+    }
+
+    void WalkMany(const T& message, List& list, std::size_t count) {
         const WalkScope scope(*this, list);
-        std::size_t index = list.items.size();
+        std::size_t index = count;
         while (index > 0) {
             --index;
             Receiver* receiver = list.items[index];
@@ -166,7 +185,7 @@ class MessageChannel final : public detail::MessageChannelBase {
         }
     }
 
-    std::unique_ptr<List> m_Permanent = std::make_unique<List>();
+    List m_Permanent;
     std::unique_ptr<List> m_Ordinary = std::make_unique<List>();
     std::vector<std::unique_ptr<List>> m_Retired;
     ResetHandler m_ResetHandler{*this};
@@ -183,8 +202,7 @@ class MessageBus final : public engine::EngineService {
         }
         auto made = std::make_unique<MessageChannel<T>>();
         MessageChannel<T>& channel = *made;
-        m_Keys.push_back(&detail::k_MessageTypeKey<T>);
-        m_Channels.push_back(std::move(made));
+        m_Channels.push_back(Slot{&detail::k_MessageTypeKey<T>, std::move(made)});
         if constexpr (std::is_same_v<T, ResetMessageSystemMessage>) {
             channel.AddPermanentListener(&channel.resetHandler());
         } else {
@@ -196,9 +214,9 @@ class MessageBus final : public engine::EngineService {
     template <class T>
     MessageChannel<T>* FindChannel() {
         const void* key = &detail::k_MessageTypeKey<T>;
-        for (std::size_t i = 0; i < m_Keys.size(); ++i) {
-            if (m_Keys[i] == key) {
-                return static_cast<MessageChannel<T>*>(m_Channels[i].get());
+        for (const Slot& slot : m_Channels) {
+            if (slot.key == key) [[likely]] {
+                return static_cast<MessageChannel<T>*>(slot.channel.get());
             }
         }
         return nullptr;
@@ -230,9 +248,12 @@ class MessageBus final : public engine::EngineService {
 
   private:
     // A program has a handful of message types: comparing their keys in a row is cheaper than
-    // hashing. m_Keys[i] is the key of m_Channels[i].
-    std::vector<const void*> m_Keys;
-    std::vector<std::unique_ptr<detail::MessageChannelBase>> m_Channels;
+    // hashing. Each key sits beside its channel, so a lookup reads one array.
+    struct Slot {
+        const void* key;
+        std::unique_ptr<detail::MessageChannelBase> channel;
+    };
+    std::vector<Slot> m_Channels;
 };
 
 }  // namespace framework
