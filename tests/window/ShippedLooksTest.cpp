@@ -282,4 +282,50 @@ TEST_F(ShippedLooks, TheStartCoverCoversTheWindowCentredAndUnstretchedAtEverySha
     }
 }
 
+TEST_F(ShippedLooks, DecorationModeFramesTheWindowAndOffersOnlyTheWayBack) {
+    struct Case {
+        const char* size;
+        int width, height;
+        int wakeX, wakeY;  // a tap on the sleeping puppy
+        int decoX;         // the decoration button's middle (y 52 in both)
+    };
+    for (const Case& c : {Case{"1280x720", 1280, 720, 640, 420, 1143},
+                          Case{"768x1024", 768, 1024, 384, 560, 622}}) {
+        SCOPED_TRACE(c.size);
+        const engine::TexturePtr shot =
+            Run(c.size,
+                WakeUp(c.wakeX, c.wakeY) + "tap " + std::to_string(c.decoX) +
+                    " 52\nwait 3\nscreenshot deco\nquit\n",
+                "deco");
+        if (!shot && testing_support::RunCommand("command -v xvfb-run").status != 0)
+            GTEST_SKIP() << "xvfb-run is not installed";
+        ASSERT_TRUE(shot);
+        const int w = c.width;
+        const int h = c.height;
+        // The lavender band along every edge of the window.
+        auto frame = [](Rgb p) {
+            return std::abs(p.r - 160) < 24 && std::abs(p.g - 143) < 24 && std::abs(p.b - 195) < 24;
+        };
+        const std::pair<const char*, Box> edges[] = {{"top", {60, 0, w - 60, 6}},
+                                                     {"bottom", {60, h - 6, w - 60, h}},
+                                                     {"left", {0, 60, 6, h - 60}},
+                                                     {"right", {w - 6, 60, w, h - 60}}};
+        for (const auto& [edge, box] : edges) {
+            const int samples = (box.x1 - box.x0) / 2 * ((box.y1 - box.y0) / 2);
+            EXPECT_GT(Count(*shot, box, frame), samples * 9 / 10) << "no frame at the " << edge;
+        }
+        // The coral button back to the puppy in the top right corner where the map button was;
+        // the help button (butter) is gone.
+        EXPECT_GT(
+            Count(*shot, {w - 100, 10, w - 10, 90},
+                  [](Rgb p) { return p.r > 200 && p.r - p.b > 70 && p.g > 100 && p.g < 175; }),
+            200)
+            << "no interaction button in the top right corner";
+        EXPECT_LT(Count(*shot, {w - 280, 10, w - 190, 90},
+                        [](Rgb p) { return p.r > 220 && p.g > 180 && p.b < 150; }),
+                  50)
+            << "the help button is still there";
+    }
+}
+
 }  // namespace
