@@ -11,6 +11,7 @@
 #include "core/SavegameService.h"
 #include "framework/FrameworkComponents.h"
 #include "platform/DataAssets.h"
+#include "platform/DisplaySettings.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -318,6 +319,7 @@ int Run(const Options& options) {
             break;
 #ifdef PUP_HAVE_SDL
         if (window) {
+            window->SetPaced(eng.Service<engine::DisplaySettings>().vSyncCount > 0, options.fps);
             eng.Step(static_cast<float>(window->TakeFrameTime()));
             continue;
         }

@@ -12,6 +12,7 @@
 #include "framework/scenes/SceneLibrary.h"
 #include "framework/ui/UIScreenManager.h"
 #include "platform/DataAssets.h"
+#include "platform/DisplaySettings.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
@@ -157,4 +158,21 @@ TEST(SceneLibraryTest, ADamagedFileIsReportedAndGivesAnEmptyLibrary) {
     EXPECT_TRUE(library.m_List.empty());
     ASSERT_GE(log.Count(engine::LogLevel::Error), 1u);
     EXPECT_NE(log.Lines()[0].text.find("scene_library.json"), std::string::npos);
+}
+
+TEST_F(LoadingTest, ASwitchRunsUnpacedAtLowDetailAndGivesBothBackAfterwards) {
+    auto& display = t->engine().Service<engine::DisplaySettings>();
+    display.vSyncCount = 2;
+    display.lodBias = 1.5f;
+    Loading::LoadScene("target", {});
+    bool lowWhileLoadingMenu = false;
+    while (Loading::isLoading() && t->world().Find("in_target") == nullptr) {
+        t->Frames(1, 1.0f / 60.0f);
+        if (t->world().Find("loadingMenu") != nullptr)
+            lowWhileLoadingMenu = display.vSyncCount == 0 && display.lodBias == 0.1f;
+    }
+    EXPECT_TRUE(lowWhileLoadingMenu);
+    RunSwitch();
+    EXPECT_EQ(display.vSyncCount, 2);
+    EXPECT_FLOAT_EQ(display.lodBias, 1.5f);
 }

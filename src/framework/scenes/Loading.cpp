@@ -11,9 +11,11 @@
 #include "framework/scenes/AssetBundleReader.h"
 #include "framework/scenes/Commandline.h"
 #include "framework/scenes/LoadedAssetBundles.h"
+#include "framework/scenes/PlatformUtility.h"
 #include "framework/scenes/SceneLibrary.h"
 #include "framework/scenes/TimeManager.h"
 #include "framework/ui/UIScreenManager.h"
+#include "platform/DisplaySettings.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
@@ -38,6 +40,11 @@ Loading* FindLoading() {
 float FrameTime() {
     const engine::Time* time = CurrentTime();
     return time ? static_cast<float>(time->unscaledDeltaTime()) : 0.0f;
+}
+
+engine::DisplaySettings* Display() {
+    engine::Engine* e = CurrentEngine();
+    return e ? &e->Service<engine::DisplaySettings>() : nullptr;
 }
 
 engine::AudioSystem* Audio() {
@@ -168,6 +175,12 @@ engine::Routine Loading::Switch(std::string sceneName, std::vector<std::string> 
     // Nothing in this program signs a player in: the splash overlay covers the switch.
     engine::CanvasGroup* overlay = m_TransitionFromSplashscreen.get();
     const float fadeOutRate = 1.0f;
+    // The switch runs unpaced and at the lowest detail; both come back before the fade-in.
+    engine::DisplaySettings* display = Display();
+    const int vSyncCount = display ? display->vSyncCount : 1;
+    const float lodBias = display ? display->lodBias : 1.0f;
+    if (display != nullptr)
+        display->vSyncCount = 0;
     if (overlay != nullptr) {
         overlay->alpha = 1;
         overlay->object().SetActive(true);
@@ -175,6 +188,8 @@ engine::Routine Loading::Switch(std::string sceneName, std::vector<std::string> 
     co_await Fade(overlay, 1, 1.5f, true);
 
     Message::Send(UnloadingSceneMessage{});
+    if (display != nullptr)
+        display->lodBias = 0.1f;
     if (engine::AudioSystem* audio = Audio()) {
         audio->SetMasterVolume(0);
         audio->SetListenerPaused(false);
@@ -235,6 +250,12 @@ engine::Routine Loading::Switch(std::string sceneName, std::vector<std::string> 
         m_Progress = static_cast<float>(++m_PartsDone) / static_cast<float>(m_Parts);
     }
     co_await OnCustomLoadRoutine(sceneName);
+    if (display != nullptr) {
+        display->lodBias = lodBias;
+        const bool menuOnConsole = PlatformUtility::platform() == PlatformCode::Switch &&
+                                   sceneName.find("menu") != std::string::npos;
+        display->vSyncCount = menuOnConsole ? 1 : vSyncCount;
+    }
 
     engine::CanvasGroup* fade = m_Transition.get();
     if (fade != nullptr) {

@@ -157,6 +157,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowConfig& config, std::stri
         return nullptr;
     }
     w->vsync_ = config.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    w->vsyncAvailable_ = w->vsync_;
     if (!config.vsync)
         SDL_GL_SetSwapInterval(0);
     w->framesPerSecond_ = config.framesPerSecond;
@@ -205,6 +206,13 @@ double SdlWindow::TakeFrameTime() {
                            static_cast<double>(SDL_GetPerformanceFrequency());
     sdl_->lastCounter = now;
     return seconds;
+}
+
+void SdlWindow::SetPaced(bool paced, int framesPerSecond) {
+    framesPerSecond_ = paced ? framesPerSecond : 0;
+    const bool vsync = paced && vsyncAvailable_;
+    if (vsync != vsync_ && SDL_GL_SetSwapInterval(vsync ? 1 : 0) == 0)
+        vsync_ = vsync;
 }
 
 void SdlWindow::ToggleFullscreen() {

@@ -53,6 +53,9 @@ class SdlWindow final : public VideoBackend, public InputSource {
     // Caps the frame rate by sleeping when the display has no vertical sync (0: no cap).
     void SetFrameRateCap(int framesPerSecond) { framesPerSecond_ = framesPerSecond; }
     bool vsyncActive() const { return vsync_; }
+    // Frames paced (by the display's vertical sync where the window has it, else by the frame
+    // cap) or not paced at all; see DisplaySettings.
+    void SetPaced(bool paced, int framesPerSecond);
     int multisamples() const { return multisamples_; }
     void ToggleFullscreen();
 
@@ -67,6 +70,7 @@ class SdlWindow final : public VideoBackend, public InputSource {
     std::unique_ptr<GlRenderer> renderer_;
     int framesPerSecond_ = 60;
     bool vsync_ = false;
+    bool vsyncAvailable_ = false;  // the window was opened with a working vertical sync
     int multisamples_ = 0;
     double nextFrameDue_ = 0;  // seconds on the performance counter
     int width_ = 0;
