@@ -78,8 +78,8 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(std::string& error) {
 
 OpenAlOutput::~OpenAlOutput() {
     for (auto& [_, source] : sources_) {
-        alSourceStop(source);
-        alDeleteSources(1, &source);
+        alSourceStop(source.id);
+        alDeleteSources(1, &source.id);
     }
     for (auto& [_, entry] : buffers_)
         alDeleteBuffers(1, &entry.second);
@@ -112,19 +112,32 @@ unsigned OpenAlOutput::BufferFor(const AudioClipPtr& clip) {
     return buffer;
 }
 
-void OpenAlOutput::Apply(unsigned source, const Voice& voice, const ListenerState& listener) {
-    alSourcef(source, AL_GAIN, std::max(0.0f, voice.gain));
-    alSourcef(source, AL_PITCH, std::clamp(voice.pitch, 0.01f, 4.0f));
-    alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+void OpenAlOutput::Apply(Source& source, const Voice& voice, const ListenerState& listener) {
+    const float gain = std::max(0.0f, voice.gain);
+    if (gain != source.gain)
+        alSourcef(source.id, AL_GAIN, source.gain = gain);
+    const float pitch = std::clamp(voice.pitch, 0.01f, 4.0f);
+    if (pitch != source.pitch)
+        alSourcef(source.id, AL_PITCH, source.pitch = pitch);
+    const int looping = voice.loop ? AL_TRUE : AL_FALSE;
+    if (looping != source.looping)
+        alSourcei(source.id, AL_LOOPING, source.looping = looping);
+    Vec3 position;
+    int relative = AL_FALSE;
     if (voice.spatialBlend > 0.5f && listener.present) {
         // Placed in the world: direction from the listener (the gain already holds distance).
-        alSourcei(source, AL_SOURCE_RELATIVE, AL_FALSE);
-        alSource3f(source, AL_POSITION, voice.position.x, voice.position.y, -voice.position.z);
+        position = Vec3(voice.position.x, voice.position.y, -voice.position.z);
     } else {
         // Flat: the stereo pan as a position on a half circle in front of the listener.
         const float pan = std::clamp(voice.panStereo, -1.0f, 1.0f);
-        alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-        alSource3f(source, AL_POSITION, pan, 0.0f, -std::sqrt(1.0f - pan * pan));
+        relative = AL_TRUE;
+        position = Vec3(pan, 0.0f, -std::sqrt(1.0f - pan * pan));
+    }
+    if (relative != source.relative)
+        alSourcei(source.id, AL_SOURCE_RELATIVE, source.relative = relative);
+    if (position != source.position) {
+        source.position = position;
+        alSource3f(source.id, AL_POSITION, position.x, position.y, position.z);
     }
 }
 
@@ -134,15 +147,16 @@ void OpenAlOutput::VoiceStarted(const Voice& voice) {
     const unsigned buffer = BufferFor(voice.clip);
     if (!buffer)
         return;
-    ALuint source = 0;
-    alGenSources(1, &source);
+    Source source;
+    alGenSources(1, &source.id);
     if (alGetError() != AL_NO_ERROR)
         return;  // out of sources: the sound is skipped, the game goes on
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(source.id, AL_BUFFER, static_cast<ALint>(buffer));
+    source.buffer = buffer;
     Apply(source, voice, ListenerState{});
-    alSourcef(source, AL_SEC_OFFSET, static_cast<float>(voice.time));
+    alSourcef(source.id, AL_SEC_OFFSET, static_cast<float>(voice.time));
     if (!voice.paused && !paused_)
-        alSourcePlay(source);
+        alSourcePlay(source.id);
     sources_[voice.id] = source;
 }
 
@@ -150,14 +164,14 @@ void OpenAlOutput::VoiceStopped(const Voice& voice) {
     auto it = sources_.find(voice.id);
     if (it == sources_.end())
         return;
-    alSourceStop(it->second);
-    alDeleteSources(1, &it->second);
+    alSourceStop(it->second.id);
+    alDeleteSources(1, &it->second.id);
     sources_.erase(it);
 }
 
 void OpenAlOutput::VoiceParked(const Voice& voice) {
     if (auto it = sources_.find(voice.id); it != sources_.end())
-        alSourceStop(it->second);
+        alSourceStop(it->second.id);
 }
 
 void OpenAlOutput::VoiceRestarted(const Voice& voice) {
@@ -171,12 +185,15 @@ void OpenAlOutput::VoiceRestarted(const Voice& voice) {
         VoiceStopped(voice);
         return;
     }
-    alSourceRewind(it->second);  // back to its initial state: the offset applies on play
-    alSourcei(it->second, AL_BUFFER, static_cast<ALint>(buffer));
-    Apply(it->second, voice, ListenerState{});
-    alSourcef(it->second, AL_SEC_OFFSET, static_cast<float>(voice.time));
+    Source& source = it->second;
+    alSourceRewind(source.id);  // back to its initial state: the offset applies on play
+    if (buffer != source.buffer)
+        alSourcei(source.id, AL_BUFFER, static_cast<ALint>(source.buffer = buffer));
+    Apply(source, voice, ListenerState{});
+    if (voice.time > 0)
+        alSourcef(source.id, AL_SEC_OFFSET, static_cast<float>(voice.time));
     if (!voice.paused && !paused_)
-        alSourcePlay(it->second);
+        alSourcePlay(source.id);
 }
 
 void OpenAlOutput::Update(std::span<const Voice> voices, const ListenerState& listener) {
@@ -192,12 +209,12 @@ void OpenAlOutput::Update(std::span<const Voice> voices, const ListenerState& li
             continue;
         Apply(it->second, voice, listener);
         ALint state = 0;
-        alGetSourcei(it->second, AL_SOURCE_STATE, &state);
+        alGetSourcei(it->second.id, AL_SOURCE_STATE, &state);
         const bool wantPaused = voice.held;
         if (wantPaused && state == AL_PLAYING)
-            alSourcePause(it->second);
+            alSourcePause(it->second.id);
         else if (!wantPaused && state == AL_PAUSED)
-            alSourcePlay(it->second);
+            alSourcePlay(it->second.id);
     }
     paused_ = listener.paused || listener.applicationPaused;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,13 +31,24 @@ class OpenAlOutput final : public AudioOutput {
 
   private:
     OpenAlOutput() = default;
+    // One OpenAL source with what was last handed to it, so that a value that did not change is
+    // not sent again (every voice is brought up to date each frame).
+    struct Source {
+        unsigned id = 0;
+        unsigned buffer = 0;
+        float gain = -1;
+        float pitch = -1;
+        int looping = -1;
+        int relative = -1;
+        Vec3 position{std::numeric_limits<float>::quiet_NaN()};  // unlike any position
+    };
     unsigned BufferFor(const AudioClipPtr& clip);
-    void Apply(unsigned source, const Voice& voice, const ListenerState& listener);
+    void Apply(Source& source, const Voice& voice, const ListenerState& listener);
 
     struct Device;
     std::unique_ptr<Device> device_;
     std::map<const AudioClip*, std::pair<std::weak_ptr<const AudioClip>, unsigned>> buffers_;
-    std::map<VoiceId, unsigned> sources_;
+    std::map<VoiceId, Source> sources_;
     bool paused_ = false;
 };
 
