@@ -7,7 +7,7 @@ namespace engine {
 void HeadlessAudioOutput::VoiceStarted(const Voice& voice) {
     const std::string& clip = voice.clip ? voice.clip->name() : std::string();
     started_.push_back({clip, voice.sourceName, voice.startedAt, voice.volume, voice.oneShot});
-    Trace::Event("sound", {{"clip", std::string_view(clip)}});
+    Trace::Event("sound", {{"clip", std::string_view(clip)}, {"gain", double(voice.gain)}});
 }
 
 void HeadlessAudioOutput::VoiceStopped(const Voice&) {

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-// No device: every start is recorded (and written to the trace as a "sound" line) so that tests
-// and headless runs can see what would have been heard.
+// No device: every start is recorded (and written to the trace as a "sound" line with the clip
+// and the gain it starts at) so that tests and headless runs can see what would have been heard.
 class HeadlessAudioOutput final : public AudioOutput {
   public:
     struct Started {
