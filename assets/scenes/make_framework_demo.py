@@ -64,6 +64,7 @@ TEXTS = {
     "tip_hide_tips": ("Fades this bar out until the menu opens again", "Blendet diese Leiste aus, bis das Menü wieder kommt"),
     "list_hint": ("Wheel or arrows scroll", "Rad oder Pfeile rollen"),
     "tip_entry": ("An entry of the list", "Ein Eintrag der Liste"),
+    "tip_chip": ("The row follows the focus sideways", "Die Reihe folgt dem Fokus zur Seite"),
     "back_key": ("Back (menu key)", "Zurück (Menütaste)"),
     "tip_back_key": ("The menu key presses this button", "Die Menütaste drückt diesen Knopf"),
     "shake": ("Shake and rumble", "Wackeln und Rütteln"),
@@ -277,7 +278,7 @@ def column_navigation(name):
     nav = {"mode": "Explicit"}
     if i > 0:
         nav["selectOnUp"] = f"{wid}/{COLUMN[i - 1]}"
-    nav["selectOnDown"] = f"{wid}/{COLUMN[i + 1]}" if i + 1 < len(COLUMN) else f"{wid}/back"
+    nav["selectOnDown"] = f"{wid}/{COLUMN[i + 1]}" if i + 1 < len(COLUMN) else f"{wid}/strip/content/chip0"
     nav["selectOnRight"] = f"{wid}/list/content/entry0"
     return nav
 
@@ -300,6 +301,27 @@ list_entries = [
         [label_of(f"{wid}/list/content/entry{i}/label", f"entry{i}", 24)])
     for i in range(len(ENTRIES))]
 
+CHIP_W = 150
+CHIPS = 8
+STRIP = f"{wid}/strip"
+
+def chip_navigation(i):
+    nav = {"mode": "Explicit", "selectOnUp": f"{wid}/hide_tips", "selectOnDown": f"{wid}/back"}
+    if i > 0:
+        nav["selectOnLeft"] = f"{STRIP}/content/chip{i - 1}"
+    if i + 1 < CHIPS:
+        nav["selectOnRight"] = f"{STRIP}/content/chip{i + 1}"
+    return nav
+
+strip_chips = [
+    obj(f"chip{i}", [rect((CHIP_W / 2 + i * CHIP_W, 0), (CHIP_W - 10, -10), (0, 0), (0, 1)),
+                     {"type": "Image", "color": BUTTON},
+                     {"type": "UIButton", "navigation": chip_navigation(i)}, {"type": "EventTrigger"},
+                     {"type": "UIEventSetTooltip", "m_Trigger": f"{STRIP}/content/chip{i}", "m_Text": T("tip_chip")},
+                     dict(PRESS, m_Trigger=f"{STRIP}/content/chip{i}")],
+        [label_of(f"{STRIP}/content/chip{i}/label", f"entry{i}", 22)])
+    for i in range(CHIPS)]
+
 widgets_screen = obj("widgets", [full(), {"type": "CanvasGroup"},
                                  {"type": "UIScreen", "m_FirstSelectedElement": f"{wid}/colour"}], [
     obj("title", [rect((0, 300), (900, 70)), text("", 44),
@@ -314,7 +336,7 @@ widgets_screen = obj("widgets", [full(), {"type": "CanvasGroup"},
     column_button("hide_tips", -80, None),
     obj("toy", [rect((60, 110), (200, 200)), {"type": "Image", "sprite": "textures/items/toy_ball.png"},
                     {"type": "Animator", "controller": "animations/demo/picture.controller.json"}]),
-    obj("spinner", [rect((60, -110), (96, 96)), {"type": "Image", "sprite": "textures/items/lamp_star.png",
+    obj("spinner", [rect((60, -75), (90, 90)), {"type": "Image", "sprite": "textures/items/lamp_star.png",
                                                  "raycastTarget": False},
                     {"type": "UIRotate", "m_Speed": -120}]),
     obj("list", [rect((330, 0), (250, 420)), {"type": "Image", "color": PANEL}, {"type": "RectMask"},
@@ -323,6 +345,12 @@ widgets_screen = obj("widgets", [full(), {"type": "CanvasGroup"},
                  {"type": "UIVerticalScrollRect"}],
         [obj("content", [rect((0, 0), (0, HINT_H + ENTRY_H * len(ENTRIES)), (0, 1), (1, 1), (0.5, 1))],
              list_entries)]),
+    # a row that follows the focus sideways
+    obj("strip", [rect((-150, -170), (620, 60)), {"type": "Image", "color": PANEL}, {"type": "RectMask"},
+                  {"type": "ScrollRect", "content": f"{STRIP}/content", "horizontal": True, "vertical": False,
+                   "scrollSensitivity": 40},
+                  {"type": "UIHorizontalScrollRect"}],
+        [obj("content", [rect((0, 0), (CHIP_W * CHIPS, 0), (0, 0), (0, 1), (0, 0.5))], strip_chips)]),
     # lies over the top of the list: the wheel over it still scrolls the list
     obj("list_hint", [rect((330, 210 - HINT_H / 2), (250, HINT_H)), {"type": "Image", "color": [0.2, 0.24, 0.38, 0.95]}],
         [obj("t", [full(), text("", 20),
@@ -331,7 +359,7 @@ widgets_screen = obj("widgets", [full(), {"type": "CanvasGroup"},
            kind="UIButton", size=(360, 60),
            extra=[PRESS, {"type": "UIButtonShortcut", "m_Button": f"{wid}/back",
                           "m_ShortcutId": "data/ui/demo/back_key.json"}],
-           navigation={"mode": "Explicit", "selectOnUp": f"{wid}/hide_tips"}),
+           navigation={"mode": "Explicit", "selectOnUp": f"{STRIP}/content/chip0"}),
 ])
 # the hide button calls the bar (UIEventCallMethod)
 for child in widgets_screen["children"]:
@@ -353,6 +381,7 @@ menu_watch = obj("watch", [{"type": "TraceWatch", "m_Watches": [
     {"name": "picture_state", "kind": "AnimatorState", "target": PICTURE},
     {"name": "spinner", "kind": "Turn", "target": f"{wid}/spinner"},
     {"name": "list", "kind": "Scroll", "target": f"{wid}/list"},
+    {"name": "strip", "kind": "Scroll", "target": STRIP},
     {"name": "selected", "kind": "Selected"}]}])
 menu_scene = {"name": "demo_menu", "objects": [
     camera(),

@@ -75,8 +75,11 @@ TEST_F(FrameworkDemoRun, TheButtonsPageReactsAndItsBackButtonIsPressedByItsShort
         {"picture", {"toy_ball", "toy_duck"}},
         {"picture_state", {"Idle", "Bounce", "Idle"}},
         {"spinner", {"still", "turned"}},
-        // down from the picture button skips the locked one; the list follows to its end
-        {"selected", {"colour", "picture", "bounce", "hide_tips", "entry0", "entry9"}},
+        // down from the picture button skips the locked one; the row and the list follow the
+        // focus to their ends
+        {"selected",
+         {"colour", "picture", "bounce", "hide_tips", "chip0", "chip7", "entry0", "entry9"}},
+        {"strip", {"0", "5", "10"}},
         {"list", {"10", "5", "0"}},
     };
     for (const Case& c : cases) {

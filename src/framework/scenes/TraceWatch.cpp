@@ -132,7 +132,9 @@ std::string TraceWatch::Sample(const Watch& watch, Seen& seen) const {
             return "missing";
         case Kind::Scroll:
             if (const auto* scroll = target->GetComponent<engine::ScrollRect>())
-                return Tenths(scroll->verticalNormalizedPosition());
+                return Tenths(scroll->vertical || !scroll->horizontal
+                                  ? scroll->verticalNormalizedPosition()
+                                  : scroll->horizontalNormalizedPosition());
             return "missing";
         case Kind::Alpha:
             if (const auto* group = target->GetComponent<engine::CanvasGroup>())

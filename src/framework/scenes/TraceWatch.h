@@ -30,7 +30,7 @@ class TraceWatch : public engine::Component {
         Color = 3,          // a graphic's colour as "r,g,b,a" in hundredths
         Sprite = 4,         // an image's picture file
         AnimatorState = 5,  // the state of an animator's first layer
-        Scroll = 6,         // a scroll view's vertical position in tenths
+        Scroll = 6,         // a scroll view's position in tenths (across when it scrolls only so)
         Alpha = 7,          // a canvas group's alpha: "0", "1" or "fading"
         Screen = 8,         // the active screen of a screen manager
         Vibration = 9,      // the gamepad motors: "on" / "off"
