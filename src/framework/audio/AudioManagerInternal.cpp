@@ -59,7 +59,7 @@ void AudioManagerInternal::EnsureFree(int count) {
         sound.m_Owner = handle<AudioManagerInternal>();
         o.SetActive(false);  // returns it: it lands on the free list
         if (!sound.m_IsFree) {
-            m_Free.push_back(sound.handle<SoundInstance>());
+            m_Free.push_back(sound.self());
             sound.m_IsFree = true;
         }
         ++m_PoolSize;
@@ -124,13 +124,13 @@ void AudioManagerInternal::Return(SoundInstance& sound) {
     if (m_Destroying || destroyed() || sound.destroyed() || sound.object().destroyed())
         return;
     if (!sound.m_IsFree) {
-        m_Free.push_back(sound.handle<SoundInstance>());
+        m_Free.push_back(sound.self());
         sound.m_IsFree = true;
     }
     // Most come back where they were made; only those parented elsewhere wait for the update.
     if (sound.object().parent() != &object() &&
         std::find(m_Reparent.begin(), m_Reparent.end(), &sound) == m_Reparent.end())
-        m_Reparent.push_back(sound.handle<SoundInstance>());
+        m_Reparent.push_back(sound.self());
 }
 
 }  // namespace framework

@@ -112,7 +112,7 @@ SoundConfig::~SoundConfig() {
 }
 
 void SoundConfig::AddInstance(SoundInstance& sound) {
-    m_Instances.push_back(sound.handle<SoundInstance>());
+    m_Instances.push_back(sound.self());
 }
 
 void SoundConfig::RemoveInstance(SoundInstance& sound) {

@@ -16,7 +16,7 @@ bool SoundHandle::AddInstance(SoundInstance& sound) {
     engine::Handle<SoundInstance>* slots[] = {&m_E0, &m_E1, &m_E2};
     if (m_Count >= k_MaxInstances)
         return false;
-    *slots[m_Count] = sound.handle<SoundInstance>();
+    *slots[m_Count] = sound.self();
     ++m_Count;
     sound.SetId(m_Id);
     return true;

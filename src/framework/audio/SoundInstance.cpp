@@ -34,6 +34,12 @@ void SoundInstance::Awake() {
     m_AudioSource->keepVoice = true;  // played again and again: a rewind, not a new voice
 }
 
+const engine::Handle<SoundInstance>& SoundInstance::self() {
+    if (!m_Self)
+        m_Self = handle<SoundInstance>();
+    return m_Self;
+}
+
 void SoundInstance::SetDampenVolume(float value) {
     m_DampenVolume = Clamp01(value);
 }

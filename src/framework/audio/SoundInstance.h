@@ -54,6 +54,8 @@ class SoundInstance : public engine::Component {
     bool isLoop() const;
     bool isPlaying() const;
     engine::AudioSource* audioSource() const { return m_AudioSource; }
+    // A handle to this instance, made once (the pool and the handles take one per play).
+    const engine::Handle<SoundInstance>& self();
 
     // Completes at once and goes back to the pool (a full limit group making room).
     void EndNow();
@@ -92,6 +94,7 @@ class SoundInstance : public engine::Component {
     engine::AudioSource* m_AudioSource = nullptr;
     engine::Handle<AudioManagerInternal> m_Owner;  // the pool it goes back to
     bool m_IsFree = false;                         // on the pool's free list
+    engine::Handle<SoundInstance> m_Self;
 };
 
 }  // namespace framework
