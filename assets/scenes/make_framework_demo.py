@@ -90,7 +90,7 @@ json.dump({"type": "LanguageConfig", "m_Languages": [
 os.makedirs(f'{A}/data/sound/demo', exist_ok=True)
 for key, clip in (("select", "audio/ui/tab.wav"), ("change", "audio/ui/toggle_on.wav"),
                   ("open", "audio/ui/whoosh.wav"), ("press", "audio/ui/pop.wav"),
-                  ("sparkle", "audio/ui/sparkle.wav")):
+                  ("sparkle", "audio/ui/sparkle.wav"), ("chime", "audio/ui/chime.wav")):
     json.dump({"type": "SoundConfig", "m_Output": "UI", "m_InClip": clip, "m_SpatialBlend": 0},
               open(f'{A}/data/sound/demo/{key}.json', 'w'), indent=2)
 json.dump({"type": "SoundConfig", "m_Output": "Sound", "m_InClip": "audio/sfx/step_wood.wav",
@@ -459,7 +459,8 @@ game_scene = {"name": "demo_game", "objects": [
                      {"type": "AudioListener"}]),
     obj("materials", [{"type": "MaterialList", "materials": [
         {"name": "lawn", "color": [0.42, 0.66, 0.38, 1]}, {"name": "walker", "color": [0.95, 0.7, 0.3, 1]},
-        {"name": "foot", "color": [0.45, 0.3, 0.2, 1]}, {"name": "box", "color": [0.5, 0.55, 0.85, 1]}]}]),
+        {"name": "foot", "color": [0.45, 0.3, 0.2, 1]}, {"name": "box", "color": [0.5, 0.55, 0.85, 1]},
+        {"name": "lamp", "color": [1.0, 0.92, 0.5, 1]}]}]),
     obj("stage", [], [
         placed(obj("lawn", [{"type": "MeshRenderer", "shape": "Plane", "material": "lawn"}]), (0, 0, 1), None, (3, 1, 3)),
         # turned on its side so that UIRotate's turn about z walks the walker round the lawn
@@ -471,18 +472,23 @@ game_scene = {"name": "demo_game", "objects": [
                                (0, 0.6, 0), None, (0.6, 0.5, 0.9)),
                         placed(obj("foot", [{"type": "MeshRenderer", "shape": "Cube", "material": "foot"}]),
                                (0, 0.3, 0.25), None, (0.3, 0.15, 0.35))]), (1.5, 0, 0), (90, 0, 0))]), (0.4, 0, 0.8), (-90, 0, 0)),
+        placed(obj("lamp", [{"type": "MeshRenderer", "shape": "Sphere", "material": "lamp"}]),
+               (2.4, 0.35, 3.2), None, (0.5, 0.5, 0.5)),
         # a box that hums where it stands
         placed(obj("box", [{"type": "MeshRenderer", "shape": "Cube", "material": "box"},
                            {"type": "SoundEmitter", "m_Cue": "data/sound/demo/hum.json", "m_PlayOnCreate": True}]),
                (-2.0, 0.4, 1.6), (0, 30, 0), (0.8, 0.8, 0.8))]),
     # the show that runs by itself: a sparkle on the walker, then a shake with a rumble, again
     obj("show", [{"type": "Sequencer", "m_AutoUpdate": True, "m_PlayOnStart": True}], [
+        obj("hello", [{"type": "PlaySoundTask", "m_Cue": "data/sound/demo/chime.json"}]),
         obj("wait", [{"type": "WaitForTimeTask", "m_Duration": {"min": 1.5, "max": 1.5}}]),
         obj("sparkle", [{"type": "PlayActorEffectTask", "m_Effect": "templates/demo/sparkle.json", "m_Bone": WALKER}]),
         obj("pause", [{"type": "WaitForTimeTask", "m_Duration": {"min": 1.5, "max": 1.5}}]),
         obj("both", [{"type": "ParallelTask"}], [
             obj("shake", [{"type": "PlayActorCameraShakeTask", "m_Shake": "data/fx/demo/shake.json"}]),
             obj("rumble", [{"type": "PlayActorRumbleTask", "m_Rumble": "data/fx/demo/rumble.json"}])]),
+        # the shake knocks the lamp over
+        obj("lamp", [{"type": "ToggleObjectTask", "m_ObjectList": [{"target": "stage/lamp", "option": "Toggle"}]}]),
         obj("rest", [{"type": "WaitForTimeTask", "m_Duration": {"min": 2, "max": 2}}]),
         obj("stop", [{"type": "StopEffectTask", "m_PlayEffectTask": "show/sparkle"}])]),
     obj(G, [{"type": "Canvas", "referenceResolution": [1024, 768]}, full(),
@@ -506,7 +512,8 @@ game_scene = {"name": "demo_game", "objects": [
         {"name": "rumble", "kind": "Vibration"},
         {"name": "effects", "kind": "Effects"},
         {"name": "particles", "kind": "Particles"},
-        {"name": "walker", "kind": "Turn", "target": "stage/turntable"}]}]),
+        {"name": "walker", "kind": "Turn", "target": "stage/turntable"},
+        {"name": "lamp", "kind": "Active", "target": "stage/lamp"}]}]),
 ]}
 # the shake button's parallel task holds the shake and the rumble
 for b in game_scene["objects"][5]["children"][1]["children"]:

@@ -103,6 +103,7 @@ TEST_F(FrameworkDemoRun, TheEffectsSceneShakesRumblesSparklesAndWalks) {
         {"camera", {"still", "moving", "still", "moving", "still"}},
         {"rumble", {"off", "on", "off", "on", "off"}},
         {"walker", {"still", "turned"}},
+        {"lamp", {"on", "off"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.watch);
@@ -110,6 +111,7 @@ TEST_F(FrameworkDemoRun, TheEffectsSceneShakesRumblesSparklesAndWalks) {
             << testing::PrintToString(Watched(c.watch));
     }
     EXPECT_EQ(Sounds("sparkle"), 2) << "the effect's sound module";
+    EXPECT_EQ(Sounds("chime"), 1) << "the show's first task";
     EXPECT_EQ(Sounds("garden_ambience"), 1) << "the box's sound emitter";
     EXPECT_GE(Sounds("step_wood"), 10) << "the walker's footsteps";
 }
