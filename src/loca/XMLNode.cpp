@@ -23,9 +23,41 @@ XMLNode::XMLNode(XMLNode&& other) noexcept
       size_(std::exchange(other.size_, 0)),
       capacity_(other.capacity_),
       hasLists_(other.hasLists_),
+      documentRoot_(other.documentRoot_),
       index_(std::move(other.index_)) {
     other.capacity_ = 0;
     other.hasLists_ = 0;
+    other.documentRoot_ = 0;
+}
+
+XMLNode::XMLNode(RelocateTag, XMLNode& other) noexcept
+    : storage_(XMLStorage::Link::Relocated(other.storage_)),
+      entries_(std::exchange(other.entries_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      capacity_(other.capacity_),
+      hasLists_(other.hasLists_),
+      documentRoot_(other.documentRoot_),
+      index_(std::move(other.index_)) {
+    other.capacity_ = 0;
+    other.hasLists_ = 0;
+    other.documentRoot_ = 0;
+}
+
+XMLNode XMLNode::DocumentRoot(const XMLStorage::Ref& storage, std::uint32_t capacity) {
+    XMLNode root(*storage, capacity);
+    root.storage_ = XMLStorage::Link::Owned(storage);
+    root.documentRoot_ = 1;
+    return root;
+}
+
+void XMLNode::RelocateEntry(Entry& from, Entry* to) noexcept {
+    if (auto* list = std::get_if<XMLNodeList>(&from.value)) {
+        auto* moved = new (to) Entry{from.key, XMLValue(XMLNodeList())};
+        std::get<XMLNodeList>(moved->value).TakeOver(*list);
+    } else {
+        new (to) Entry{from.key, from.value};
+    }
+    from.~Entry();
 }
 
 XMLNode& XMLNode::operator=(const XMLNode& other) {
@@ -42,8 +74,10 @@ XMLNode& XMLNode::operator=(XMLNode&& other) noexcept {
         size_ = std::exchange(other.size_, 0);
         capacity_ = other.capacity_;
         hasLists_ = other.hasLists_;
+        documentRoot_ = other.documentRoot_;
         other.capacity_ = 0;
         other.hasLists_ = 0;
+        other.documentRoot_ = 0;
         index_ = std::move(other.index_);
     }
     return *this;
@@ -51,48 +85,53 @@ XMLNode& XMLNode::operator=(XMLNode&& other) noexcept {
 
 XMLNode::~XMLNode() {
     // Only what needs destroying: a document's nodes go by the hundred thousand, and resetting
-    // the fields of each would write to all of them once more.
-    if (hasLists_)
+    // the fields of each would write to all of them once more. A parsed document nobody edited
+    // lies wholly in its storage and goes with it.
+    if (hasLists_ && !OnlyArenaBelow())
         DestroyEntries();
 }
 
-void XMLNode::MoveListsOut(XMLNode& node, std::vector<XMLNodeList>& into) {
-    if (!node.hasLists_)
+void XMLNode::CollectLists(XMLNode& node, std::vector<XMLNodeList*>& into) {
+    if (!node.hasLists_ || node.OnlyArenaBelow())
         return;
     for (std::uint32_t i = 0; i < node.size_; ++i)
         if (auto* list = std::get_if<XMLNodeList>(&node.entries_[i].value); list && !list->empty())
-            into.push_back(std::move(*list));
+            into.push_back(list);
 }
 
 void XMLNode::DestroyEntries() {
-    // A deep document is taken apart one level at a time: destroying each list inside its node
-    // would recurse once per level of nesting and run out of stack on deep (valid) documents.
-    std::vector<XMLNodeList> pending;
-    MoveListsOut(*this, pending);
-    while (!pending.empty()) {
-        XMLNodeList list = std::move(pending.back());
-        pending.pop_back();
+    // A deep document is taken apart from its deepest lists up: destroying each list inside its
+    // node would recurse once per level of nesting and run out of stack on deep (valid)
+    // documents. Every list below comes after its parent's in `lists`, so when a list goes,
+    // the lists of its nodes are empty already.
+    std::vector<XMLNodeList*> lists;
+    CollectLists(*this, lists);
+    for (std::size_t next = 0; next < lists.size(); ++next) {
+        XMLNodeList& list = *lists[next];
         for (std::size_t i = 0; i < list.size(); ++i)
-            MoveListsOut(list[i], pending);
-    }  // each list goes here, its nodes holding no lists any more
+            CollectLists(list[i], lists);
+    }
+    for (auto it = lists.rbegin(); it != lists.rend(); ++it)
+        (*it)->Release();
     for (std::uint32_t i = 0; i < size_; ++i)
         entries_[i].~Entry();
 }
 
 void XMLNode::Clear() {
-    if (hasLists_)
+    if (hasLists_ && !OnlyArenaBelow())
         DestroyEntries();
     entries_ = nullptr;
     size_ = 0;
     capacity_ = 0;
     hasLists_ = 0;
+    documentRoot_ = 0;
     index_.reset();
 }
 
 XMLStorage& XMLNode::storage() {
     if (!storage_)
-        storage_ = XMLStorage::Ref::Make();
-    return *storage_;
+        storage_ = XMLStorage::Link::Owned(XMLStorage::Ref::Make());
+    return *storage_.get();
 }
 
 void XMLNode::Reserve(std::uint32_t capacity) {
@@ -101,15 +140,15 @@ void XMLNode::Reserve(std::uint32_t capacity) {
     // The old table stays in the arena unused; tables grow geometrically, so the waste is bounded
     // by the size of the live tables.
     auto* grown = static_cast<Entry*>(storage().Allocate(sizeof(Entry) * capacity, alignof(Entry)));
-    for (std::uint32_t i = 0; i < size_; ++i) {
-        new (&grown[i]) Entry(std::move(entries_[i]));
-        entries_[i].~Entry();
-    }
+    for (std::uint32_t i = 0; i < size_; ++i)
+        RelocateEntry(entries_[i], &grown[i]);
     entries_ = grown;
     capacity_ = capacity;
 }
 
 void XMLNode::RebuildIndex() {
+    // The index lives outside the arena: the document must visit its nodes when it goes.
+    storage().MarkEdited();
     index_ = std::make_unique<std::unordered_map<std::string_view, std::uint32_t>>();
     index_->reserve(size_ * 2);
     for (std::uint32_t i = 0; i < size_; ++i)
@@ -145,6 +184,7 @@ const XMLValue* XMLNode::Find(std::string_view key) const {
 }
 
 XMLValue& XMLNode::Store(std::string_view key, XMLValue&& value) {
+    storage().MarkEdited();
     if (XMLValue* existing = FindMutable(key)) {
         hasLists_ |= std::holds_alternative<XMLNodeList>(value);
         *existing = std::move(value);
@@ -162,6 +202,9 @@ void XMLNode::Set(std::string_view key, bool flag) {
 }
 
 XMLNodeList& XMLNode::List(std::string_view key) {
+    // What the caller does with the list is not known: from now on the document is taken apart
+    // node by node.
+    storage().MarkEdited();
     if (XMLValue* existing = FindMutable(key))
         if (auto* list = std::get_if<XMLNodeList>(existing))
             return *list;

@@ -71,6 +71,7 @@ class XMLNode {
 
   private:
     friend class XMLReader;
+    friend class XMLNodeList;
 
     // What a path leads to: nothing, a node, a list or a plain value.
     struct PathTarget {
@@ -80,16 +81,29 @@ class XMLNode {
     };
     PathTarget GetObject(std::string_view path) const;
 
-    // A node with room for `capacity` entries in `storage`, which is not null.
-    explicit XMLNode(XMLStorage::Ref storage, std::uint32_t capacity)
-        : storage_(std::move(storage)),
-          entries_(
-              static_cast<Entry*>(storage_->Allocate(sizeof(Entry) * capacity, alignof(Entry)))),
+    // A node of a document being parsed, pointing to `storage` without holding it, with room for
+    // `capacity` entries in it.
+    XMLNode(XMLStorage& storage, std::uint32_t capacity)
+        : storage_(XMLStorage::Link::Borrowed(storage)),
+          entries_(static_cast<Entry*>(storage.Allocate(sizeof(Entry) * capacity, alignof(Entry)))),
           capacity_(capacity) {}
-    // A node whose table is `entries`, room for `capacity` entries that the caller keeps alive
+    // The same with the table `entries`, room for `capacity` entries that the caller keeps alive
     // while the node uses it.
-    XMLNode(XMLStorage::Ref storage, Entry* entries, std::uint32_t capacity)
-        : storage_(std::move(storage)), entries_(entries), capacity_(capacity) {}
+    XMLNode(XMLStorage& storage, Entry* entries, std::uint32_t capacity)
+        : storage_(XMLStorage::Link::Borrowed(storage)), entries_(entries), capacity_(capacity) {}
+    // The root of a parsed document: it holds the storage for the whole tree.
+    static XMLNode DocumentRoot(const XMLStorage::Ref& storage, std::uint32_t capacity);
+
+    // Moving a node inside its document (to a grown list or table) keeps its link as it is,
+    // where a move through the public constructor makes the new node hold the storage.
+    struct RelocateTag {};
+    static constexpr RelocateTag kRelocate{};
+    XMLNode(RelocateTag, XMLNode& other) noexcept;
+    // Constructs `to` from `from` the same way and ends `from`.
+    static void RelocateEntry(Entry& from, Entry* to) noexcept;
+    // Whether everything below this node lies in its storage's arena and points to it without
+    // holding it: a parsed document that nobody edited, which goes without visiting its nodes.
+    bool OnlyArenaBelow() const { return documentRoot_ && !storage_.get()->edited(); }
     XMLValue* FindMutable(std::string_view key);
     // Appends without looking for an existing key; `key` must live in the storage or be static.
     XMLValue& Append(std::string_view key, XMLValue&& value) {
@@ -106,7 +120,7 @@ class XMLNode {
     void Clear();
     // Destroys the table's entries without recursing into the lists below them.
     void DestroyEntries();
-    static void MoveListsOut(XMLNode& node, std::vector<XMLNodeList>& into);
+    static void CollectLists(XMLNode& node, std::vector<XMLNodeList*>& into);
     void RebuildIndex();
     XMLStorage& storage();
 
@@ -115,13 +129,14 @@ class XMLNode {
     // attributes or child names on one element stay linear.
     static constexpr std::uint32_t kIndexThreshold = 16;
 
-    XMLStorage::Ref storage_;
+    XMLStorage::Link storage_;
     Entry* entries_ = nullptr;  // in storage_'s arena
     std::uint32_t size_ = 0;
-    std::uint32_t capacity_ : 31 = 0;
+    std::uint32_t capacity_ : 30 = 0;
     // Whether a list was ever stored here. Texts and flags need no destruction, so a node
     // without lists (most of a document's nodes) is torn down without reading its table.
     std::uint32_t hasLists_ : 1 = 0;
+    std::uint32_t documentRoot_ : 1 = 0;  // made by the parser as the root of its tree
     std::unique_ptr<std::unordered_map<std::string_view, std::uint32_t>> index_;
 };
 

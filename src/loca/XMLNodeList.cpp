@@ -54,7 +54,21 @@ XMLNodeList::XMLNodeList(const XMLNodeList& other) {
 XMLNodeList::XMLNodeList(XMLNodeList&& other) noexcept
     : nodes_(std::exchange(other.nodes_, nullptr)),
       size_(std::exchange(other.size_, 0)),
-      capacity_(std::exchange(other.capacity_, 0)) {}
+      capacity_(std::exchange(other.capacity_, 0)) {
+    OwnStorage();
+}
+
+void XMLNodeList::OwnStorage() noexcept {
+    for (std::uint32_t i = 0; i < size_; ++i)
+        nodes_[i].storage_.Own();
+}
+
+void XMLNodeList::TakeOver(XMLNodeList& other) noexcept {
+    Release();
+    nodes_ = std::exchange(other.nodes_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+}
 
 XMLNodeList& XMLNodeList::operator=(const XMLNodeList& other) {
     if (this != &other)
@@ -64,10 +78,8 @@ XMLNodeList& XMLNodeList::operator=(const XMLNodeList& other) {
 
 XMLNodeList& XMLNodeList::operator=(XMLNodeList&& other) noexcept {
     if (this != &other) {
-        Release();
-        nodes_ = std::exchange(other.nodes_, nullptr);
-        size_ = std::exchange(other.size_, 0);
-        capacity_ = std::exchange(other.capacity_, 0);
+        TakeOver(other);
+        OwnStorage();
     }
     return *this;
 }
@@ -83,7 +95,7 @@ void XMLNodeList::Reserve(std::size_t capacity) {
 void XMLNodeList::MoveInto(XMLNode* slots, std::uint32_t capacity, bool inStorage) {
     // Moving a node cannot fail.
     for (std::uint32_t i = 0; i < size_; ++i)
-        new (&slots[i]) XMLNode(std::move(nodes_[i]));
+        new (&slots[i]) XMLNode(XMLNode::kRelocate, nodes_[i]);
     std::uint32_t size = size_;
     Release();
     nodes_ = slots;

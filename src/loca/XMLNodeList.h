@@ -44,6 +44,7 @@ class XMLNodeList {
 
   private:
     friend class XMLReader;
+    friend class XMLNode;
 
     // The high bit of capacity_ marks slots that belong to a document's storage (the reader puts
     // its lists there): they are not freed here, and a list that outgrows them moves to the heap.
@@ -51,8 +52,13 @@ class XMLNodeList {
     static constexpr std::uint32_t kCapacityMask = kInStorage - 1;
 
     void Release();
-    // Moves the nodes into `slots` (room for `capacity` nodes that the caller keeps alive).
+    // Moves the nodes into `slots` (room for `capacity` nodes that the caller keeps alive),
+    // keeping their links as they are.
     void MoveInto(XMLNode* slots, std::uint32_t capacity, bool inStorage);
+    // Takes the nodes of `other`, an empty list then, keeping their links as they are.
+    void TakeOver(XMLNodeList& other) noexcept;
+    // Makes every node hold its storage: the list is leaving its document.
+    void OwnStorage() noexcept;
 
     XMLNode* nodes_ = nullptr;  // capacity() slots, the first size_ of them constructed
     std::uint32_t size_ = 0;

@@ -103,12 +103,12 @@ class XMLReader {
 
     XMLParseResult Run() {
         XMLParseResult result;
-        result.root = XMLNode(storage_, 4);
+        result.root = XMLNode::DocumentRoot(storage_, 4);
         result.root.Append("_text", XMLValue(std::string_view()));
         open_.push_back(Open{&result.root});
         if (!Scan()) {
             XMLParseResult failure;
-            failure.root = XMLNode(storage_, 1);
+            failure.root = XMLNode::DocumentRoot(storage_, 1);
             failure.root.Append("_text", XMLValue(std::string_view()));
             failure.error = std::move(error_);
             return failure;
@@ -554,9 +554,12 @@ class XMLReader {
         FlushText();
         if (list->size() == list->capacity())
             GrowInStorage(*list, at);
+        // Made in its slot: a node moved in would hold the storage, which is the root's to hold.
+        XMLNode* slot = &list->nodes_[list->size_];
         XMLNode& child =
-            list->Push(attributes ? XMLNode(storage_, 2 + *attributes)
-                                  : XMLNode(storage_, Scratch(open_.size()), kScratchEntries));
+            attributes ? *new (slot) XMLNode(*storage_, 2 + *attributes)
+                       : *new (slot) XMLNode(*storage_, Scratch(open_.size()), kScratchEntries);
+        ++list->size_;
         child.Append("_text", XMLValue(std::string_view()));
         child.Append("_name", XMLValue(keptName));
         open_.push_back(Open{&child});
@@ -572,10 +575,8 @@ class XMLReader {
         if (level < scratch_.size() && node.entries_ == Scratch(level)) {
             auto* table = static_cast<XMLNode::Entry*>(
                 storage_->Allocate(sizeof(XMLNode::Entry) * node.size_, alignof(XMLNode::Entry)));
-            for (std::uint32_t k = 0; k < node.size_; ++k) {
-                new (&table[k]) XMLNode::Entry(std::move(node.entries_[k]));
-                node.entries_[k].~Entry();
-            }
+            for (std::uint32_t k = 0; k < node.size_; ++k)
+                XMLNode::RelocateEntry(node.entries_[k], &table[k]);
             node.entries_ = table;
             node.capacity_ = node.size_;
         }

@@ -232,3 +232,29 @@ TEST(XMLNodeList, AListTakenFromItsDocumentCanBeEmptiedAndGrown) {
     kept.Push(extra);
     EXPECT_EQ(kept[0].text(), "4");
 }
+
+TEST(XMLNode, NodesMovedOutOfOrBetweenDocumentsKeepTheirTexts) {
+    // A parsed document goes without visiting its nodes; what was moved out of it, or into it
+    // from another document, must still hold its own texts.
+    XMLNode moved;
+    XMLNodeList list;
+    {
+        XMLNode doc = ParseOk("<r><e>first<c>inner</c></e><e>second</e><f>x</f></r>");
+        XMLNode other = ParseOk("<o a=\"from the other\"><p>deep</p></o>");
+        moved = std::move(doc.List("r")[0].List("e")[0]);
+        list = std::move(doc.List("r")[0].List("f"));
+        doc.List("r")[0].List("e").Push(std::move(other));
+        EXPECT_EQ(ValueOf(doc, "r>0>e>2>o>0>@a"), "from the other");
+    }
+    EXPECT_EQ(moved.text(), "first");
+    EXPECT_EQ(ValueOf(moved, "c>0>_text"), "inner");
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].text(), "x");
+
+    // An edited deep document is still taken apart without recursing once per level.
+    std::string deep;
+    for (int i = 0; i < 4096; ++i)
+        deep += "<a>";
+    XMLNode doc = ParseOk(deep);
+    doc.List("a")[0].Set("@edited", true);
+}
