@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/Clock.h"
 #include "platform/Preferences.h"
@@ -113,8 +114,11 @@ void ParentSettings::Write(engine::Preferences& preferences) const {
     preferences.SetInt(kLimitKey, dailyLimitMinutes);
     preferences.SetInt(kCalmKey, calmMode ? 1 : 0);
     preferences.SetString(kLanguageKey, language);
-    preferences.SetFloat(kSoundVolumeKey, soundVolume);
-    preferences.SetFloat(kMusicVolumeKey, musicVolume);
+    // The mixer plays as authored without its keys: a volume never chosen stays unwritten.
+    for (const auto& [key, volume] :
+         {std::pair{kSoundVolumeKey, soundVolume}, std::pair{kMusicVolumeKey, musicVolume}})
+        if (volume != 1 || preferences.HasKey(key))
+            preferences.SetFloat(key, volume);
     preferences.SetInt(kPlayDayKey, playDay);
     preferences.SetFloat(kPlayedKey, playedSeconds);
     preferences.SetInt(kLiftedDayKey, liftedDay);

@@ -88,9 +88,11 @@ void ParentsCorner::Update() {
     MinigameSwitcher& switcher = engine::Engine::Current().Service<MinigameSwitcher>();
     const bool onMenu =
         switcher.minigameID() == Minigames::MinigameDogSelection && !switcher.waitForLoadLevel();
+    // Hidden while the legal texts lie over the menu, where it would stand above their shade.
+    const bool buttonShown = onMenu && !readingLegalTexts_;
     if (engine::SceneObject* button = cornerButton.get())
-        if (button->activeSelf() != onMenu)
-            button->SetActive(onMenu);
+        if (button->activeSelf() != buttonShown)
+            button->SetActive(buttonShown);
     if (readingLegalTexts_ && (!onMenu || !LegalTextsOpen())) {
         readingLegalTexts_ = false;
         if (onMenu)
