@@ -13,6 +13,7 @@
 #include "minigames/sleep/MinigameSleep.h"
 #include "parents/DailyLimit.h"
 #include "parents/ParentSettingsStore.h"
+#include "parents/ParentsCorner.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -24,6 +25,7 @@ namespace game {
 namespace {
 
 constexpr float kPi = 3.14159265f;
+constexpr float kDegreesPerRadian = 180 / kPi;
 constexpr float kHopFrom = 0.4f;  // parts of the walk between which the puppy hops
 constexpr float kHopTo = 0.75f;
 
@@ -88,6 +90,11 @@ void Bedtime::Update() {
             Count(dt, today);
             break;
         case Phase::Waiting:
+            // A parent may have changed the limit meanwhile.
+            if (!limit.Reached(today)) {
+                phase_ = Phase::Playing;
+                break;
+            }
             timer_ += dt;
             if (ActionEnded() || timer_ >= maxWaitSeconds)
                 GoToBed(true);
@@ -152,6 +159,9 @@ bool Bedtime::ActionEnded() {
         return true;
     if (switcher.waitForLoadLevel() || !switcher.IsMinigameReady(Minigames::MinigameUndef))
         return false;
+    // A parent in the corner (or at its gate) finishes first.
+    if (const ParentsCorner* corner = GetComponent<ParentsCorner>(); corner && corner->IsOpen())
+        return false;
     if (minigame->id == Minigames::MinigameSleep || minigame->id == Minigames::MinigameDogSelection)
         return true;
     return minigame->IsInIdleState();
@@ -166,14 +176,10 @@ void Bedtime::GoToBed(bool walk) {
         map->Show(false);
     if (Help* help = Help::instance(); help && help->IsVisible())
         help->Show(false);
-    MinigameSwitcher& switcher = Switcher();
-    if (switcher.minigameID() == Minigames::MinigameSleep) {
-        // Already in the bedroom, asleep or waking: it settles down where it is.
+    // Already in the bedroom, asleep or waking, it settles down where it is; from anywhere else
+    // the next update switches to the bedroom.
+    if (Switcher().minigameID() == Minigames::MinigameSleep)
         walk_ = false;
-        return;
-    }
-    if (!switcher.waitForLoadLevel())
-        switcher.SetMinigame(Minigames::MinigameSleep);
 }
 
 void Bedtime::BeginWalk() {
@@ -189,7 +195,7 @@ void Bedtime::BeginWalk() {
     walkFrom_ = basket_ + at.right() * walkDistance;
     at.SetPosition(walkFrom_);
     const engine::Vec3 way = basket_ - walkFrom_;
-    const float yaw = -std::atan2(way.x, way.z) * 57.2957795f;
+    const float yaw = -std::atan2(way.x, way.z) * kDegreesPerRadian;
     at.SetRotation(engine::QuatFromEuler({0, yaw, 0}));
     dog->StopAnimation();
     dog->PlayAnimation("garden_walk", true);

@@ -162,6 +162,13 @@ void ParentsCorner::Changed(std::string_view setting, const std::string& value) 
     engine::Trace::Event("parents", {{"setting", setting}, {"value", value}});
 }
 
+bool ParentsCorner::IsOpen() const {
+    const engine::SceneObject* p = panel.get();
+    const engine::SceneObject* question = confirm.get();
+    return (p && p->activeSelf()) || (question && question->activeSelf()) ||
+           (gate && gate->IsActive()) || readingLegalTexts_;
+}
+
 void ParentsCorner::OpenPanel() {
     if (engine::SceneObject* p = panel.get())
         p->SetActive(true);

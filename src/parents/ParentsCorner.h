@@ -40,6 +40,9 @@ class ParentsCorner : public engine::Component {
         v("bedtime", bedtime);
     }
 
+    // The panel, its question or the gate is on screen.
+    bool IsOpen() const;
+
     void OpenPanel();
     void ClosePanel();
     void NextLimit();
