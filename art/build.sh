@@ -5,10 +5,10 @@
 # and /usr/bin/python3 with numpy and Pillow; building and testing the game need none of them.
 #
 #   art/build.sh                  everything (several minutes)
-#   art/build.sh dog rooms items audio pictures   only these parts, in this order
+#   art/build.sh dog rooms items audio pictures parents   only these parts, in this order
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-parts=${*:-dog rooms items audio pictures}
+parts=${*:-dog rooms items audio pictures parents}
 for part in $parts; do
     echo "== $part"
     case $part in
@@ -17,6 +17,7 @@ for part in $parts; do
         items) "$here/items/build.sh" ;;
         audio) /usr/bin/python3 "$here/audio/build.py" ;;
         pictures) /usr/bin/python3 "$here/pictures/make_pictures.py" ;;
-        *) echo "unknown part '$part' (dog, rooms, items, audio, pictures)" >&2; exit 2 ;;
+        parents) /usr/bin/python3 "$here/parents/make_parents_pictures.py" ;;
+        *) echo "unknown part '$part' (dog, rooms, items, audio, pictures, parents)" >&2; exit 2 ;;
     esac
 done
