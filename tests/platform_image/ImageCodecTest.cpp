@@ -153,6 +153,75 @@ TEST(TextureIo, DamagedDataLeavesThePlaceholderAndSaysWhy) {
     }
 }
 
+// The same PNG with the first picture data chunk's content replaced by bytes that are no
+// compressed stream, its checksum made right again.
+std::string PngWithGarbledData() {
+    std::string png = engine::EncodeToPng(Sample()).bytes;
+    const std::size_t idat = png.find("IDAT") - 4;
+    const std::uint32_t length = static_cast<std::uint8_t>(png[idat + 3]);
+    for (std::uint32_t i = 0; i < length; ++i)
+        png[idat + 8 + i] = static_cast<char>(0xFF);
+    PutBigEndian(png, idat + 8 + length, Crc32(Bytes(png).subspan(idat + 4, 4 + length)));
+    return png;
+}
+
+TEST(PngCodec, TheStructureCheckRefusesDamagedFilesWithoutDecoding) {
+    const std::string png = engine::EncodeToPng(Sample()).bytes;
+    const auto good = engine::CheckPng(Bytes(png));
+    ASSERT_TRUE(good) << good.error;
+    EXPECT_EQ(good.width, 3);
+    EXPECT_EQ(good.height, 2);
+    EXPECT_TRUE(good.rgba.empty());
+    std::string badData = png;
+    const std::size_t idat = png.find("IDAT");
+    badData[idat + 6] = static_cast<char>(badData[idat + 6] ^ 0x55);
+    std::string noEnd = png.substr(0, png.size() - 12);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"text", "hello, this is not a picture", "not a PNG"},
+        {"signature only", png.substr(0, 8), "cut off"},
+        {"cut in its data", png.substr(0, idat + 12), "reaches past the end"},
+        {"no end chunk", noEnd, "cut off"},
+        {"data checksum", badData, "checksum of the IDAT chunk"},
+        {"too large", PngClaimingSize(100000, 100000), "too large"},
+    };
+    for (const auto& c : cases) {
+        const auto checked = engine::CheckPng(Bytes(c.bytes));
+        EXPECT_FALSE(checked) << c.what;
+        EXPECT_NE(checked.error.find(c.reason), std::string::npos)
+            << c.what << ": " << checked.error;
+    }
+}
+
+TEST(Texture, APictureKeptAsItsFileIsDecodedWhenItsPixelsAreFirstNeeded) {
+    const Texture original = Sample();
+    const std::string png = engine::EncodeToPng(original).bytes;
+    Texture kept("kept", 0, 0);
+    kept.AssignEncoded(3, 2, {png.begin(), png.end()}, "textures/kept.png");
+    EXPECT_TRUE(kept.encoded());
+    EXPECT_FALSE(kept.pixelsReleased());
+    EXPECT_EQ(kept.width(), 3);
+    EXPECT_EQ(kept.PixelAt(2, 1), original.PixelAt(2, 1));
+    EXPECT_FALSE(kept.encoded());
+    EXPECT_EQ(kept.pixels().size(), 3u * 2u * 4u);
+
+    // Right checksums round a stream that does not inflate: only the decoder can tell.
+    const std::string garbled = PngWithGarbledData();
+    ASSERT_TRUE(engine::CheckPng(Bytes(garbled)));
+    engine::ScopedLogCapture log;
+    Texture broken("broken", 0, 0);
+    broken.AssignEncoded(3, 2, {garbled.begin(), garbled.end()}, "textures/broken.png");
+    EXPECT_EQ(broken.PixelAt(0, 0), 0u);
+    EXPECT_TRUE(broken.pixels().empty());
+    EXPECT_TRUE(broken.pixelsReleased());
+    EXPECT_TRUE(log.Contains("textures/broken.png", engine::LogLevel::Error));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u) << "said once";
+}
+
 TEST(TextureIo, WritesAPngFileThatReadsBack) {
     testing_support::TempDir dir;
     const auto file = dir.path() / "Screenshot.png";

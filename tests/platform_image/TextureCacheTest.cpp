@@ -51,6 +51,25 @@ TEST_F(TextureCacheTest, AFailedLoadIsReportedOnceAndTriedAgainWhenTheFileChange
     EXPECT_TRUE(cache.Load("textures/Loading1.png"));
 }
 
+TEST_F(TextureCacheTest, APictureStaysItsFileUntilItsPixelsAreNeeded) {
+    auto picture = cache.Load("textures/MainBG.png");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->encoded());
+    EXPECT_EQ(picture->height(), 3);
+    EXPECT_EQ(picture->pixels().size(), 4u * 3u * 4u);
+    EXPECT_FALSE(picture->encoded());
+}
+
+TEST_F(TextureCacheTest, ADamagedPictureIsRefusedWhenItIsRead) {
+    const auto file = data.path() / "textures" / "Cut.png";
+    const std::string png = engine::EncodeToPng(engine::Texture("c", 8, 8)).bytes;
+    ASSERT_TRUE(engine::files::AtomicReplace(file, png.substr(0, png.size() - 20)));
+    engine::ScopedLogCapture log;
+    EXPECT_FALSE(cache.Load("textures/Cut.png"));
+    EXPECT_TRUE(log.Contains("textures/Cut.png", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("damaged PNG", engine::LogLevel::Error));
+}
+
 TEST_F(TextureCacheTest, InsertKeepsTheTextureAlreadyCached) {
     auto first = std::make_shared<engine::Texture>("a", 1, 1);
     auto second = std::make_shared<engine::Texture>("b", 1, 1);

@@ -305,6 +305,11 @@ TEST_F(WindowRendering, APictureOnlyTheScreenNeedsGivesUpItsPixelsAndStaysDrawn)
         pixels[i + 3] = 255;
     }
     picture->SetPixelsOnlyForUpload(true);
+    // The same picture as a file, kept undecoded until the window first draws it.
+    const std::string png = EncodeToPng(*picture).bytes;
+    auto file = std::make_shared<Texture>("green file", 0, 0);
+    file->AssignEncoded(4, 4, {png.begin(), png.end()}, "green.png");
+    file->SetPixelsOnlyForUpload(true);
     SceneObject& canvasObject = world().CreateObject("hud");
     canvasObject.AddComponent<Canvas>();
     SceneObject& badge = world().CreateObject("badge", &canvasObject);
@@ -312,8 +317,15 @@ TEST_F(WindowRendering, APictureOnlyTheScreenNeedsGivesUpItsPixelsAndStaysDrawn)
     rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
     rect.sizeDelta = {40, 40};
     badge.AddComponent<Image>().SetSprite(picture);
+    SceneObject& fileBadge = world().CreateObject("file badge", &canvasObject);
+    auto& fileRect = fileBadge.AddComponent<RectTransform>();
+    fileRect.anchorMin = fileRect.anchorMax = fileRect.pivot = {0, 0};
+    fileRect.anchoredPosition = {60, 0};
+    fileRect.sizeDelta = {40, 40};
+    fileBadge.AddComponent<Image>().SetSprite(file);
     engine_->Step(1.0f / 60.0f);
     EXPECT_TRUE(picture->pixelsReleased());
+    EXPECT_TRUE(file->pixelsReleased()) << "decoded, uploaded and let go";
     EXPECT_EQ(picture->width(), 4);
     // Long past the time after which pictures nobody drew are let go, hidden meanwhile.
     badge.SetActive(false);
@@ -326,6 +338,8 @@ TEST_F(WindowRendering, APictureOnlyTheScreenNeedsGivesUpItsPixelsAndStaysDrawn)
     TexturePtr screen = ReadTextureFile(shot);
     ASSERT_TRUE(screen);
     EXPECT_TRUE(Near(At(*screen, 20, kHeight - 20), {0, 255, 0}));
+    EXPECT_TRUE(Near(At(*screen, 80, kHeight - 20), {0, 255, 0}));
+    EXPECT_TRUE(Near(At(*screen, 50, kHeight - 20), kSkyRgb)) << "between the two";
 }
 
 TEST_F(WindowRendering, AnEmissivePictureGlowsInItsOwnColours) {

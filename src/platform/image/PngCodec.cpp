@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -17,7 +18,88 @@ struct PngImageGuard {
 std::string PngMessage(const png_image& image, const char* fallback) {
     return image.message[0] != '\0' ? std::string(image.message) : std::string(fallback);
 }
+
+// The checksum of PNG chunks (CRC-32, polynomial 0xEDB88320).
+constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}();
+
+std::uint32_t Crc(std::span<const std::uint8_t> bytes) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (const std::uint8_t b : bytes)
+        c = kCrcTable[(c ^ b) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::uint32_t BigEndian(const std::uint8_t* p) {
+    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 |
+           std::uint32_t{p[3]};
+}
 }  // namespace
+
+DecodedImage CheckPng(std::span<const std::uint8_t> bytes) {
+    DecodedImage result;
+    constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P',  'N',  'G',
+                                                        '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < kSignature.size() ||
+        !std::equal(kSignature.begin(), kSignature.end(), bytes.begin())) {
+        result.error = "not a PNG picture";
+        return result;
+    }
+    std::size_t at = kSignature.size();
+    bool header = false, data = false;
+    while (true) {
+        if (bytes.size() - at < 12) {
+            result.error = "damaged PNG: cut off after " + std::to_string(at) + " bytes";
+            return result;
+        }
+        const std::uint32_t length = BigEndian(&bytes[at]);
+        if (length > bytes.size() - at - 12) {
+            result.error = "damaged PNG: a chunk at byte " + std::to_string(at) +
+                           " reaches past the end of the file";
+            return result;
+        }
+        const auto typed = bytes.subspan(at + 4, 4 + std::size_t{length});
+        const std::string type(typed.begin(), typed.begin() + 4);
+        if (Crc(typed) != BigEndian(&bytes[at + 8 + length])) {
+            result.error = "damaged PNG: the checksum of the " + type + " chunk at byte " +
+                           std::to_string(at) + " is wrong";
+            return result;
+        }
+        if (!header) {
+            if (type != "IHDR" || length != 13) {
+                result.error = "damaged PNG: it does not start with its header";
+                return result;
+            }
+            const std::uint32_t width = BigEndian(&bytes[at + 8]);
+            const std::uint32_t height = BigEndian(&bytes[at + 12]);
+            if (std::string size = CheckImageSize(width, height); !size.empty()) {
+                result.error = "PNG refused: " + size;
+                return result;
+            }
+            result.width = static_cast<int>(width);
+            result.height = static_cast<int>(height);
+            header = true;
+        }
+        data = data || type == "IDAT";
+        at += 12 + std::size_t{length};
+        if (type == "IEND")
+            break;
+    }
+    if (!data) {
+        result.error = "damaged PNG: it holds no picture data";
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
 
 // The simplified libpng interface catches every libpng error internally (it returns instead of
 // jumping back into our code), so damaged data ends here as a false return with a message.

@@ -10,6 +10,12 @@ namespace engine {
 
 DecodedImage DecodePng(std::span<const std::uint8_t> bytes);
 
+// Checks a PNG's structure without decoding it: the signature, a header of an allowed size first,
+// every chunk whole with its checksum right, picture data, and the end chunk last. The result
+// carries the size and no pixels. Cut-off and damaged files fail here; only a compressed stream
+// made wrong before its checksums were computed is left for the decoder to find.
+DecodedImage CheckPng(std::span<const std::uint8_t> bytes);
+
 // Which channels a PNG keeps: a photo of the screen has no transparency and is written as RGB.
 enum class PngChannels { Rgba, Rgb };
 

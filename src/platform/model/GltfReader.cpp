@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/image/DecodedImage.h"
+#include "platform/image/PngCodec.h"
 #include "platform/model/GlbContainer.h"
 #include "platform/model/RightHanded.h"
 
@@ -130,7 +131,11 @@ bool DecodePicture(tinygltf::Image* image, const int index, std::string* err, st
         }
         length = view.byteLength;
     }
-    DecodedImage decoded = DecodeImage(std::span(bytes, length));
+    const std::span data(bytes, length);
+    // A PNG is kept as it is, checked, and decoded only when it is first drawn: a model's
+    // pictures are its largest part, and some are replaced before they are ever shown.
+    const bool png = SniffImageFormat(data) == ImageFormat::Png;
+    DecodedImage decoded = png ? CheckPng(data) : DecodeImage(data);
     if (!decoded) {
         *err = "picture " + std::to_string(index) + " cannot be decoded: " + decoded.error;
         return false;
@@ -140,7 +145,9 @@ bool DecodePicture(tinygltf::Image* image, const int index, std::string* err, st
     image->component = 4;
     image->bits = 8;
     image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
-    image->image = std::move(decoded.rgba);
+    image->as_is = png;
+    image->image =
+        png ? std::vector<unsigned char>(data.begin(), data.end()) : std::move(decoded.rgba);
     return true;
 }
 
@@ -385,9 +392,10 @@ class Converter {
         for (std::size_t i = 0; i < gltf_.images.size(); ++i) {
             tinygltf::Image& image = gltf_.images[i];
             TexturePtr texture;
-            if (!image.image.empty() && image.width > 0 && image.height > 0 &&
-                image.image.size() == static_cast<std::size_t>(image.width) *
-                                          static_cast<std::size_t>(image.height) * 4) {
+            const bool whole =
+                image.as_is || image.image.size() == static_cast<std::size_t>(image.width) *
+                                                         static_cast<std::size_t>(image.height) * 4;
+            if (!image.image.empty() && image.width > 0 && image.height > 0 && whole) {
                 std::string name = image.name;
                 if (name.empty() && !image.uri.empty())
                     name = std::filesystem::path(image.uri).stem().string();
@@ -396,7 +404,11 @@ class Converter {
                            std::to_string(i);
                 // Moved, not copied: a model's pictures are its largest part.
                 texture = std::make_shared<Texture>(name, 0, 0);
-                texture->Assign(image.width, image.height, std::move(image.image));
+                if (image.as_is)
+                    texture->AssignEncoded(image.width, image.height, std::move(image.image),
+                                           std::string(label_) + " picture " + name);
+                else
+                    texture->Assign(image.width, image.height, std::move(image.image));
                 texture->SetPixelsOnlyForUpload(true);
             }
             model.textures.push_back(std::move(texture));

@@ -378,22 +378,30 @@ unsigned GlRenderer::Bind(const TexturePtr& texture, bool repeat, unsigned unit)
         gl.ActiveTexture(GL_TEXTURE0 + unit);
         gl.BindTexture(GL_TEXTURE_2D, t.id);
         if (t.revision != texture->revision() && !texture->pixelsReleased()) {
-            gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            gl.TexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, texture->width(), texture->height(), 0,
-                          GL_RGBA, GL_UNSIGNED_BYTE, texture->pixels().data());
-            t.mipmapped = false;
+            // A picture still held as its file is decoded by this first look at its pixels; one
+            // that does not decode has none, and keeps whatever the window had of it.
+            const std::span<const std::uint8_t> pixels = texture->pixels();
+            if (pixels.size() == static_cast<std::size_t>(texture->width()) *
+                                     static_cast<std::size_t>(texture->height()) * 4) {
+                gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+                gl.TexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, texture->width(),
+                              texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+                t.mipmapped = false;
+                t.uploaded = true;
+            }
             t.revision = texture->revision();
             if (texture->pixelsOnlyForUpload())
                 texture->ReleasePixels();
         }
         // Only surfaces read the smaller copies (screen furniture is drawn about its own size):
         // they are made, from the copy already in the window, the first time a surface needs them.
-        if (repeat && !t.mipmapped) {
+        if (t.uploaded && repeat && !t.mipmapped) {
             gl.GenerateMipmap(GL_TEXTURE_2D);
             t.mipmapped = true;
         }
         t.lastUsed = frameNumber_;
-        id = t.id;
+        if (t.uploaded)
+            id = t.id;
     }
     gl.ActiveTexture(GL_TEXTURE0 + unit);
     gl.BindTexture(GL_TEXTURE_2D, id);

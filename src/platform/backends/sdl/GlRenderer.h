@@ -46,6 +46,7 @@ class GlRenderer {
         unsigned id = 0;
         std::uint64_t revision = 0;
         bool mipmapped = false;
+        bool uploaded = false;  // it has pixels (a picture that failed to decode has none)
         std::weak_ptr<Texture> source;
         std::int64_t lastUsed = 0;
     };
