@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 
 #include "base/Calendar.h"
 #include "support/TestSupport.h"
@@ -46,6 +47,34 @@ TEST(Calendar, ASeasonYearOutsideTheRuleIsRefusedByNameAndNoSeasonRuns) {
         EXPECT_FALSE(calendar.IsSeasonActive(c.season)) << c.year;
         EXPECT_EQ(calendar.SeasonLine(), "undef|0");
     }
+}
+
+TEST(Calendar, AnEditionChosenForTheRunReplacesOnlyThePartsItNames) {
+    testing_support::TestEngine t;
+    struct Case {
+        std::optional<Season> season;
+        std::optional<int> year;
+        const char* line;
+    };
+    const Case cases[] = {
+        {Season::christmas, 2030, "christmas|2030"},
+        {std::nullopt, 2026, "easter|2026"},
+        {Season::christmas, std::nullopt, "christmas|2025"},
+        {std::nullopt, std::nullopt, "easter|2025"},
+    };
+    for (const Case& c : cases) {
+        Calendar calendar(t.engine());
+        calendar.OverrideEdition(c.season, c.year);
+        std::string error;
+        ASSERT_TRUE(calendar.Configure(Season::easter, 2025, error)) << error;
+        EXPECT_EQ(calendar.SeasonLine(), c.line);
+    }
+    // Easter Sunday follows the year the run takes.
+    Calendar calendar(t.engine());
+    calendar.OverrideEdition(std::nullopt, 2024);
+    std::string error;
+    calendar.Configure(Season::easter, 2025, error);
+    EXPECT_EQ(calendar.easterSunday(), (GameTime{2024, 3, 31}));
 }
 
 }  // namespace
