@@ -193,6 +193,19 @@ TEST_F(SeasonsRun, ARoomDecoratedInDecorationModeIsSavedWhenTheModeEndsAndComesB
     EXPECT_EQ(applied, std::vector<std::string>{"start_lamp=lamp_moon"});
 }
 
+TEST_F(SeasonsRun, TheChristmasEditionWalksThePuppyThroughTheWinterGarden) {
+    WriteSave("easter|2025", "easter|2025", "");
+    // The map, then the garden's room button.
+    const char* toGarden = "wait 2\ntap 1231 49\nwait 1.5\ntap 742 275\nwait 6\n";
+    const std::pair<std::string, const char*> editions[] = {
+        {"", "garden"}, {Christmas(2025), "mydog_garden_winter"}};
+    for (const auto& [arguments, scene] : editions) {
+        const Outcome r = Run("2025-07-01", arguments, toGarden);
+        ASSERT_EQ(r.Minigames().back(), "MinigameGarden") << r.output;
+        EXPECT_EQ(r.Of("scene").back().value("name", ""), scene);
+    }
+}
+
 TEST_F(SeasonsRun, AnEditionOnTheCommandLineMustBeOneTheGameKnows) {
     const std::pair<const char*, const char*> cases[] = {
         {"--season winter", "--season: 'winter' is not a season (easter, christmas,"},
