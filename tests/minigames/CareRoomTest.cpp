@@ -12,6 +12,8 @@
 #include "platform/Preferences.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace game {
 namespace {
@@ -158,6 +160,34 @@ TEST_F(CareRoomTest, TheTitleFindsThePuppyAsleepAndFromTheRoomItLiesDownFirst) {
             "idleAnimation": "sleep_loop", "leaveTo": "MinigameStd"}]})");
         Frames(1);
         EXPECT_EQ(CurrentSet(), c.firstSet);
+        sleep.DeInit();
+        Frames(1);
+    }
+}
+
+// The sleep effect is placed at the puppy and turned with it; whichever way the puppy faces,
+// its bubbles rise from the puppy instead of flying off sideways.
+TEST_F(CareRoomTest, TheSleepBubblesRiseAboveThePuppyWhicheverWayItFaces) {
+    t.engine().components().Register<engine::MaterialList>();
+    for (const float yaw : {0.0f, 90.0f, 180.0f}) {
+        SCOPED_TRACE(yaw);
+        dog->transform().SetRotation(engine::Quat(glm::radians(engine::Vec3{0, yaw, 0})));
+        auto& sleep = MakeMinigame<MinigameSleep>(
+            R"({"name": "sleep", "components": [{"type": "MinigameSleep", "id": "MinigameSleep",
+            "idleAnimation": "sleep_loop", "leaveTo": "MinigameStd",
+            "sleepParticleTemplate": "templates/effects/sleep_zzz.json"}]})");
+        Frames(150);
+        const engine::Vec3 at = dog->transform().position();
+        const auto* particles = t.world().FindObjectOfType<engine::ParticleSystem>();
+        ASSERT_NE(particles, nullptr);
+        ASSERT_GT(particles->particleCount(), 0);
+        for (const engine::Particle& p : particles->particles()) {
+            if (p.age < 1)
+                continue;  // just out of the emitter
+            const engine::Vec3 offset = particles->WorldPosition(p) - at;
+            EXPECT_GT(offset.y, 0.05f);
+            EXPECT_LT(std::hypot(offset.x, offset.z), offset.y);
+        }
         sleep.DeInit();
         Frames(1);
     }
