@@ -222,8 +222,13 @@ bool AnimationQueue::OnAnimationEvent(const engine::AnimationEvent& event) {
 }
 
 void AnimationQueue::StartParticleEffect(std::string_view name) {
-    if (!name.empty())
-        engine::Engine::Current().Service<ParticleEffects>().Instantiate(name);
+    if (name.empty())
+        return;
+    // An effect the animation asks for belongs at the puppy, wherever its room put it; the
+    // template keeps its own turn (most rise).
+    if (engine::SceneObject* effect =
+            engine::Engine::Current().Service<ParticleEffects>().Instantiate(name))
+        effect->transform().SetPosition(transform().position());
 }
 
 void AnimationQueue::SetSkippable() {

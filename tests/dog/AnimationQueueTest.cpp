@@ -15,6 +15,8 @@
 #include "platform/SingleInstance.h"
 #include "platform/World.h"
 #include "platform/animation/Animation.h"
+#include "platform/render/MaterialLibrary.h"
+#include "platform/render/ParticleSystem.h"
 #include "support/TestSupport.h"
 
 namespace game {
@@ -321,6 +323,25 @@ TEST_F(AnimationQueueTest, ParticleAndSoundEvents) {
     ASSERT_EQ(queue->soundsPlayed().size(), 1u);
     EXPECT_EQ(queue->soundsPlayed()[0].clip, "audio/dog/bark.wav");
     EXPECT_FLOAT_EQ(queue->soundsPlayed()[0].volumeScale, 0.5f);
+}
+
+TEST_F(AnimationQueueTest, AnAnimationsEffectAppearsAtThePuppyWithItsOwnTurn) {
+    t.engine().components().Register<engine::ParticleSystem>();
+    t.engine().components().Register<engine::MaterialList>();
+    t.engine().Service<ParticleEffects>().SetTemplates(
+        {engine::TemplateRef{"templates/effects/particle_sleep.json"}});
+    queue->transform().SetPosition({0.5f, 0.1f, 2});
+    queue->transform().SetRotation(engine::Quat(glm::radians(engine::Vec3{0, 180, 0})));
+    engine::AnimationEventData data{0, "StartParticleEffect", "particle_sleep", 0, 0, ""};
+    ASSERT_TRUE(queue->OnAnimationEvent({&data, nullptr, nullptr}));
+    const auto* effect = t.world().FindObjectOfType<engine::ParticleSystem>();
+    ASSERT_NE(effect, nullptr);
+    const engine::Vec3 at = effect->transform().position();
+    EXPECT_FLOAT_EQ(at.x, 0.5f);
+    EXPECT_FLOAT_EQ(at.y, 0.1f);
+    EXPECT_FLOAT_EQ(at.z, 2.0f);
+    const engine::Vec3 up = effect->transform().rotation() * engine::Vec3{0, 0, 1};
+    EXPECT_GT(up.y, 0.99f);
 }
 
 }  // namespace
