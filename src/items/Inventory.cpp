@@ -464,7 +464,8 @@ void Inventory::OnDrag(const engine::DragGesture& drag) {
 }
 
 void Inventory::OnTap(const engine::TapGesture& tap) {
-    if (instance() != this || mode != Mode::standard ||
+    // Hidden, the panel waits just below the window with the top of its tab strip inside it.
+    if (instance() != this || !IsVisible() || mode != Mode::standard ||
         static_cast<int>(activeTab) >= kNumTabPictures)
         return;
     const engine::Rect strip = TabStripRect();

@@ -105,6 +105,29 @@ TEST_F(Panel, TabStripColumnsChooseTabsButNotItsRightEdge) {
     EXPECT_TRUE(FocusManager::IsFocusEmpty());
 }
 
+// Hidden, the panel waits just below the window with the top of its tab strip still inside it:
+// a tap there (a breed button of the dog selection, say) belongs to whatever is on screen.
+TEST_F(Panel, AHiddenPanelTakesNoTapsOnItsTabStrip) {
+    ShowPanel();
+    inventory->Show(false, Inventory::Mode::standard);
+    t->Frames(30);
+    ASSERT_FALSE(inventory->IsVisible());
+    const engine::Rect strip = inventory->TabStripRect();
+    const engine::Vec2 onWashTab = WindowPoint({strip.x + strip.width * 0.3f, strip.y + 2});
+    ASSERT_LT(onWashTab.y, 768.0f);
+    Down(onWashTab);
+    Up(onWashTab);
+    EXPECT_EQ(inventory->activeTab, ItemTab::main);
+    EXPECT_TRUE(FocusManager::IsFocusEmpty());
+
+    ShowPanel();
+    const engine::Vec2 shownWashTab =
+        WindowPoint({strip.x + strip.width * 0.3f, inventory->TabStripRect().y + 10});
+    Down(shownWashTab);
+    Up(shownWashTab);
+    EXPECT_EQ(inventory->activeTab, ItemTab::wash);
+}
+
 TEST_F(Panel, ScrollButtonsMoveByTheStep) {
     ShowPanel();
     const engine::Vec2 next = WindowPoint(inventory->NextButtonRect().center());
