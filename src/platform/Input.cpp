@@ -95,10 +95,30 @@ void Input::BeginFrame(float deltaTime, const std::vector<InputEvent>& events,
         for (Touch& t : touches_)
             if (t.fingerId == finger)
                 t.phase = TouchPhase::Ended;
+    const auto liftedThisFrame = [this](int finger) {
+        if (std::find(pendingUps_.begin(), pendingUps_.end(), finger) != pendingUps_.end())
+            return true;
+        const Touch* t = FindTouch(finger);
+        return t && t->phase == TouchPhase::Ended;
+    };
     pendingUps_.clear();
 
-    for (const InputEvent& e : events) {
+    std::vector<InputEvent> ordered = std::move(heldPointerEvents_);
+    heldPointerEvents_.clear();
+    ordered.insert(ordered.end(), events.begin(), events.end());
+    for (const InputEvent& e : ordered) {
+        const bool pointer = std::holds_alternative<PointerDown>(e) ||
+                             std::holds_alternative<PointerMove>(e) ||
+                             std::holds_alternative<PointerUp>(e);
+        if (pointer && !heldPointerEvents_.empty()) {
+            heldPointerEvents_.push_back(e);  // keeps the order behind a held down
+            continue;
+        }
         if (const auto* d = std::get_if<PointerDown>(&e)) {
+            if (liftedThisFrame(d->finger)) {
+                heldPointerEvents_.push_back(e);
+                continue;
+            }
             const Vec2 p = WindowToTouch(d->position);
             bool created = false;
             Touch& t = TouchFor(d->finger, p, created);

@@ -213,6 +213,9 @@ class Input {
     std::array<bool, kKeys> released_{};
     std::vector<Touch> touches_;
     std::vector<int> pendingUps_;  // fingers that went up in the frame they went down
+    // Pointer events held for the next frame: a finger that goes down again in the frame it was
+    // lifted is seen lifted first, so that a tap or swipe before it is not lost.
+    std::vector<InputEvent> heldPointerEvents_;
     Vec2 mousePosition_{0, 0};
     bool mouseHeld_ = false;
     bool mouseDown_ = false;

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Gestures.h"
+#include "platform/Script.h"
 #include "support/TestSupport.h"
 
 using namespace engine;
@@ -105,4 +106,28 @@ TEST_F(GestureFixture, DisabledRecognizerSendsNothing) {
     Stroke({10, 10}, {10, 10}, 1);
     EXPECT_EQ(Count("tap"), 0);
     EXPECT_EQ(Count("down"), 1);
+}
+
+// Each scripted stroke lifts the finger in the frame the next one puts it down again.
+TEST_F(GestureFixture, ScriptedSwipesAndTapsInARowAllArrive) {
+    const ScriptParseResult parsed =
+        ParseScript("swipe 400 300 left\nswipe 400 300 up\ntap 100 100\ntap 120 100\n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    ScriptInput script(parsed.actions);
+    double time = 0;
+    for (std::int64_t frame = 0; frame < 120 && !script.finished(); ++frame) {
+        std::vector<InputEvent> events;
+        script.Poll(time, frame, events);
+        for (const InputEvent& e : events)
+            t.input().Push(e);
+        t.Frames(1);
+        time += 1.0 / 60.0;
+    }
+    t.Frames(3);
+    ASSERT_EQ(l->swipes.size(), 2u);
+    EXPECT_EQ(l->swipes[0].direction, SwipeDirection::Left);
+    EXPECT_EQ(l->swipes[1].direction, SwipeDirection::Up);
+    EXPECT_EQ(Count("tap"), 2);
+    EXPECT_EQ(Count("down"), 4);
+    EXPECT_EQ(Count("up"), 4);
 }

@@ -32,6 +32,23 @@ TEST(Input, TouchPhasesInTouchSpaceAndADownUpWithinOneFrame) {
     EXPECT_EQ(in.touches()[0].phase, TouchPhase::Stationary);
 }
 
+TEST(Input, AFingerDownAgainInTheFrameItWasLiftedIsSeenLiftedFirst) {
+    Input in;
+    in.SetScreenSize(800, 600);
+    Frame(in, {PointerDown{0, {100, 100}}});
+    Frame(in, {PointerMove{0, {300, 100}}, PointerUp{0, {300, 100}}, PointerDown{0, {50, 50}},
+               PointerMove{0, {60, 50}}});
+    ASSERT_EQ(in.touchCount(), 1u);
+    EXPECT_EQ(in.touches()[0].phase, TouchPhase::Ended);
+    EXPECT_EQ(in.touches()[0].position, Vec2(300, 500));
+    EXPECT_EQ(in.touches()[0].startPosition, Vec2(100, 500));
+    Frame(in, {});
+    ASSERT_EQ(in.touchCount(), 1u);
+    EXPECT_EQ(in.touches()[0].phase, TouchPhase::Began);
+    EXPECT_EQ(in.touches()[0].startPosition, Vec2(50, 550));
+    EXPECT_EQ(in.touches()[0].position, Vec2(60, 550)) << "its later move came along";
+}
+
 TEST(Input, KeysAreEdgedPerFrame) {
     Input in;
     Frame(in, {KeyDown{Key::Escape}});
