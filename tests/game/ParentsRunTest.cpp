@@ -24,9 +24,9 @@ constexpr const char* kParentsButton = "tap 56 56\nwait 1\n";
 constexpr const char* kPassGate = "hold 584 463 5.5\nwait 1\n";
 constexpr const char* kShortHold = "hold 584 463 2\nwait 1\n";
 constexpr const char* kCloseGate = "tap 940 190\nwait 1\n";
-constexpr const char* kNextLimit = "tap 800 190\nwait 0.5\n";
+constexpr const char* kNextLimit = "tap 800 209\nwait 0.5\n";
 constexpr const char* kClosePanel = "tap 978 88\nwait 1\n";
-constexpr const char* kStartAgain = "tap 795 537\nwait 1\n";
+constexpr const char* kStartAgain = "tap 795 560\nwait 1\n";
 constexpr const char* kYes = "tap 499 449\nwait 6\n";
 constexpr const char* kNo = "tap 781 449\nwait 1\n";
 
