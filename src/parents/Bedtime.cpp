@@ -101,9 +101,16 @@ void Bedtime::Update() {
             break;
         case Phase::GoingToBed:
             if (MinigameSleep* sleep = ActiveSleep()) {
+                const bool waking = sleep->state == MinigameSleep::State::waitForWakeup;
                 sleep->state = MinigameSleep::State::leave;
                 sleep->logoPos.SetOnOff(false);
                 if (!walk_) {
+                    // Woken a moment ago in the bedroom, it lies down again where it is.
+                    if (Dog* dog = Game::GetDog(); dog && waking) {
+                        dog->StopAnimation();
+                        dog->PlayAnimation("sleep_in", false);
+                        dog->PlayAnimation("sleep_loop", true);
+                    }
                     FallAsleep();
                 } else if (!Switcher().waitForLoadLevel() && sleep->object().activeInHierarchy() &&
                            ++sleepActiveFrames_ >= 2) {
