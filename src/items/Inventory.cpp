@@ -110,7 +110,13 @@ void Inventory::OnDestroy() {
 engine::TexturePtr Inventory::Picture(const engine::AssetPath& path) const {
     if (path.empty())
         return nullptr;
-    return engine::Engine::Current().Service<engine::TextureCache>().Load(path.path);
+    if (auto kept = pictures_.find(path.path); kept != pictures_.end())
+        return kept->second;
+    engine::TexturePtr loaded =
+        engine::Engine::Current().Service<engine::TextureCache>().Load(path.path);
+    if (loaded)  // a missing picture is asked for again, and found once its file is there
+        pictures_.emplace(path.path, loaded);
+    return loaded;
 }
 
 engine::Vec2 Inventory::BackgroundSize() const {

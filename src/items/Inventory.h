@@ -20,7 +20,9 @@
 // Room items collected by a tap fly in through OnItemCollected(id, start) and enter the
 // inventory when they arrive.
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/ItemTab.h"
@@ -193,6 +195,8 @@ class Inventory : public engine::Component,
     void EndDrag();
     void FollowMinigame();
     void PlayClip(const engine::AssetPath& clip) const;
+    // The panel's pictures and its items' sprites, looked up once and held while the panel
+    // lives: no lookup per frame, and a release of unused assets does not take them from it.
     engine::TexturePtr Picture(const engine::AssetPath& path) const;
     engine::Vec2 BackgroundSize() const;
     void DrawSlot(int slot, bool dimmed);
@@ -201,6 +205,7 @@ class Inventory : public engine::Component,
     const InteractionItem* dragItem_ = nullptr;  // kept by identity across reloads
     bool dragPending_ = false;                   // a drag start waits for the input
     int resolutionHook_ = 0;
+    mutable std::unordered_map<std::string, engine::TexturePtr> pictures_;
     // The minigame the panel last set itself up for.
     engine::Handle<engine::Component> followed_;
 };

@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/SingleInstance.h"
 #include "platform/gui/GuiSystem.h"
+#include "platform/image/TextureCache.h"
 
 namespace game {
 namespace {
@@ -126,6 +127,20 @@ TEST_F(Panel, AHiddenPanelTakesNoTapsOnItsTabStrip) {
     Down(shownWashTab);
     Up(shownWashTab);
     EXPECT_EQ(inventory->activeTab, ItemTab::wash);
+}
+
+// A picture-frame refresh lets go of the pictures nothing holds; the panel holds its own, so
+// that showing it again reads nothing from disk.
+TEST_F(Panel, TheHiddenPanelKeepsItsPicturesThroughAReleaseOfUnusedOnes) {
+    ShowPanel();
+    inventory->Show(false, Inventory::Mode::standard);
+    t->Frames(30);
+    ASSERT_FALSE(inventory->IsVisible());
+    auto& cache = t->engine().Service<engine::TextureCache>();
+    cache.DropUnused();
+    for (const char* kept : {"textures/inventory/panel_bg.png", "textures/inventory/tabs_main.png",
+                             "textures/inventory/slot.png"})
+        EXPECT_TRUE(cache.Contains(kept)) << kept;
 }
 
 TEST_F(Panel, ScrollButtonsMoveByTheStep) {
