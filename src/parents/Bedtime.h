@@ -20,7 +20,7 @@ class Bedtime : public engine::Component {
     float maxWaitSeconds = 60;
     float walkSeconds = 2.4f;
     float walkDistance = 0.5f;  // metres beside the basket the walk starts from
-    float hopHeight = 0.15f;  // over the basket's rim
+    float hopHeight = 0.15f;    // over the basket's rim
     float fallAsleepSeconds = 2.5f;
     engine::ObjectRef tomorrowScreen;  // the picture and the parents' button over the bedroom
 
