@@ -1,24 +1,85 @@
 # Precompiled standard, glm and GoogleTest headers: most of our files include them, and parsing
-# them once per target instead of once per file halves the build. The fuzz build instruments
-# whole libraries, so their files still share the precompiled flags (see FuzzCoverage.cmake).
+# them once instead of once per file halves the build. Targets that compile with the same flags
+# share one precompiled header: pup_pch and pup_test_pch only note a target, and pup_share_pch,
+# called at the end of the folder that made them (where the outside libraries they link are
+# known), builds the headers in the first target of each group of equal flags and lets the others
+# reuse them. The fuzz build instruments whole libraries, so their
+# files still share the precompiled flags (see FuzzCoverage.cmake).
 option(PUP_PCH "Precompile common headers" ON)
 
 function(pup_pch target)
-  if(NOT PUP_PCH)
-    return()
-  endif()
-  target_precompile_headers(${target} PRIVATE
-    <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory> <optional> <set>
-    <span> <string> <string_view> <unordered_map> <variant> <vector>
-    "${PUP_SOURCE_ROOT}/platform/Math.h")
+  set_property(GLOBAL APPEND PROPERTY PUP_PCH_TARGETS "${target}=library")
 endfunction()
 
 function(pup_test_pch target)
+  set_property(GLOBAL APPEND PROPERTY PUP_PCH_TARGETS "${target}=test")
+endfunction()
+
+# The compile flags a target gets from the libraries it links, and theirs, appended to OUT.
+function(_pup_interface_flags target out seen)
+  set(flags ${${out}})
+  set(visited ${${seen}})
+  if(target IN_LIST visited OR NOT TARGET ${target})
+    return()
+  endif()
+  list(APPEND visited ${target})
+  foreach(property INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS
+                   INTERFACE_INCLUDE_DIRECTORIES INTERFACE_SYSTEM_INCLUDE_DIRECTORIES)
+    get_target_property(values ${target} ${property})
+    if(values)
+      list(APPEND flags ${values})
+    endif()
+  endforeach()
+  get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+  if(links)
+    foreach(link IN LISTS links)
+      if(NOT link MATCHES "^\\$<LINK_ONLY:")
+        _pup_interface_flags(${link} flags visited)
+      endif()
+    endforeach()
+  endif()
+  set(${out} ${flags} PARENT_SCOPE)
+  set(${seen} ${visited} PARENT_SCOPE)
+endfunction()
+
+function(pup_share_pch)
   if(NOT PUP_PCH)
     return()
   endif()
-  target_precompile_headers(${target} PRIVATE
-    <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory> <optional> <set>
-    <span> <string> <string_view> <unordered_map> <variant> <vector> <gtest/gtest.h>
-    "${PUP_SOURCE_ROOT}/platform/Math.h")
+  set(PUP_PCH_HEADERS_library
+      <algorithm> <array> <cstdint> <filesystem> <functional> <map> <memory> <optional> <set>
+      <span> <string> <string_view> <unordered_map> <variant> <vector>
+      "${PUP_SOURCE_ROOT}/platform/Math.h")
+  set(PUP_PCH_HEADERS_test ${PUP_PCH_HEADERS_library} <gtest/gtest.h>)
+  get_property(entries GLOBAL PROPERTY PUP_PCH_TARGETS)
+  set(owners "")
+  foreach(entry IN LISTS entries)
+    string(REPLACE "=" ";" parts "${entry}")
+    list(GET parts 0 target)
+    list(GET parts 1 kind)
+    set(flags "")
+    foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES)
+      get_target_property(values ${target} ${property})
+      if(values)
+        list(APPEND flags ${values})
+      endif()
+    endforeach()
+    set(seen "")
+    get_target_property(links ${target} LINK_LIBRARIES)
+    if(links)
+      foreach(link IN LISTS links)
+        _pup_interface_flags(${link} flags seen)
+      endforeach()
+    endif()
+    list(REMOVE_DUPLICATES flags)
+    list(SORT flags)
+    string(MD5 key "${kind};${flags}")
+    if(DEFINED PUP_PCH_OWNER_${key})
+      target_precompile_headers(${target} REUSE_FROM ${PUP_PCH_OWNER_${key}})
+    else()
+      target_precompile_headers(${target} PRIVATE ${PUP_PCH_HEADERS_${kind}})
+      set(PUP_PCH_OWNER_${key} ${target})
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY PUP_PCH_TARGETS "")
 endfunction()
