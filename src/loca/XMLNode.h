@@ -114,6 +114,21 @@ class XMLNode {
         ++size_;
         return entry->value;
     }
+    // The same for a text, made in place.
+    void AppendText(std::string_view key, std::string_view text) {
+        if (size_ == capacity_ || size_ >= kIndexThreshold || index_) {
+            AppendGrowing(key, XMLValue(text));
+            return;
+        }
+        new (&entries_[size_]) Entry{key, XMLValue(std::in_place_index<0>, text)};
+        ++size_;
+    }
+    // The first two entries of an element named `name`, in a table with room for them.
+    void StartElement(std::string_view name) {
+        new (&entries_[0]) Entry{"_text", XMLValue(std::in_place_index<0>)};
+        new (&entries_[1]) Entry{"_name", XMLValue(std::in_place_index<0>, name)};
+        size_ = 2;
+    }
     XMLValue& AppendGrowing(std::string_view key, XMLValue&& value);
     XMLValue& Store(std::string_view key, XMLValue&& value);
     void Reserve(std::uint32_t capacity);

@@ -16,9 +16,7 @@ using Allocator = std::allocator<XMLNode>;
 constexpr std::size_t kMaxSize = std::numeric_limits<std::uint32_t>::max() >> 1;
 }  // namespace
 
-XMLNodeList::~XMLNodeList() {
-    if (nodes_ == nullptr)
-        return;
+void XMLNodeList::DestroyNodes() noexcept {
     std::destroy_n(nodes_, size_);
     if (!(capacity_ & kInStorage))
         Allocator().deallocate(nodes_, capacity_);
@@ -93,11 +91,12 @@ void XMLNodeList::Reserve(std::size_t capacity) {
 }
 
 void XMLNodeList::MoveInto(XMLNode* slots, std::uint32_t capacity, bool inStorage) {
-    // Moving a node cannot fail.
+    // Moving a node cannot fail, and leaves nothing to destroy behind.
     for (std::uint32_t i = 0; i < size_; ++i)
         new (&slots[i]) XMLNode(XMLNode::kRelocate, nodes_[i]);
     std::uint32_t size = size_;
-    Release();
+    if (nodes_ != nullptr && !(capacity_ & kInStorage))
+        Allocator().deallocate(nodes_, capacity_);
     nodes_ = slots;
     size_ = size;
     capacity_ = capacity | (inStorage ? kInStorage : 0);

@@ -13,7 +13,11 @@ class XMLNode;
 class XMLNodeList {
   public:
     XMLNodeList() = default;
-    ~XMLNodeList();
+    // Inline: the reader makes and drops many empty lists.
+    ~XMLNodeList() {
+        if (nodes_ != nullptr)
+            DestroyNodes();
+    }
     XMLNodeList(const XMLNodeList& other);
     XMLNodeList(XMLNodeList&& other) noexcept;
     XMLNodeList& operator=(const XMLNodeList& other);
@@ -52,6 +56,7 @@ class XMLNodeList {
     static constexpr std::uint32_t kCapacityMask = kInStorage - 1;
 
     void Release();
+    void DestroyNodes() noexcept;
     // Moves the nodes into `slots` (room for `capacity` nodes that the caller keeps alive),
     // keeping their links as they are.
     void MoveInto(XMLNode* slots, std::uint32_t capacity, bool inStorage);

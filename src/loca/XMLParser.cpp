@@ -56,16 +56,18 @@ class Collected {
 };
 
 // Characters that end a tag name, and those that end an attribute name, in the shortcut for
-// ordinary tags.
+// ordinary tags. The character 0 ends both: the text is kept in a std::string, which has one
+// after its end, so the scans need no bounds check (a 0 inside the text sends the tag to the
+// rules).
 constexpr auto kEndsName = [] {
     std::array<bool, 256> ends{};
-    for (unsigned char c : {' ', '>', '<'})
+    for (unsigned char c : {' ', '>', '<', '\0'})
         ends[c] = true;
     return ends;
 }();
 constexpr auto kEndsAttributeName = [] {
     std::array<bool, 256> ends{};
-    for (unsigned char c : {' ', '=', '>', '/', '<', '"'})
+    for (unsigned char c : {' ', '=', '>', '/', '<', '"', '\0'})
         ends[c] = true;
     return ends;
 }();
@@ -82,9 +84,36 @@ std::size_t FindEither(const char* s, std::size_t from, std::size_t size, char a
     return size;
 }
 
+// Most runs between markup (indentation, attribute values) are short: they are looked at here
+// before a call to memchr would pay off.
 std::size_t FindChar(const char* s, std::size_t from, std::size_t size, char c) {
-    const void* hit = std::memchr(s + from, c, size - from);
+    constexpr std::size_t kLookedAtFirst = 8;
+    const std::size_t near = std::min(size, from + kLookedAtFirst);
+    for (std::size_t i = from; i < near; ++i)
+        if (s[i] == c)
+            return i;
+    if (near == size)
+        return size;
+    const void* hit = std::memchr(s + near, c, size - near);
     return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - s) : size;
+}
+
+// Equal names. Keys and names are short, and most compared ones differ in their length or first
+// character: that is checked before a call to memcmp.
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    if (a.empty() || a.data() == b.data())
+        return true;
+    if (a.front() != b.front())
+        return false;
+    if (a.size() <= 16) {
+        for (std::size_t i = 1; i < a.size(); ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+    return std::memcmp(a.data() + 1, b.data() + 1, a.size() - 1) == 0;
 }
 
 }  // namespace
@@ -257,9 +286,9 @@ class XMLReader {
         if (p >= n || s[p] == '?' || s[p] == '!')
             return Tag::kOther;
         std::size_t nameStart = p;
-        while (p < n && !Ends(kEndsName, s[p]))
+        while (!Ends(kEndsName, s[p]))
             ++p;
-        if (p >= n || p == nameStart || s[p] == '<')
+        if (s[p] == '\0' || p == nameStart || s[p] == '<')
             return Tag::kOther;
         std::string_view name(s + nameStart, p - nameStart);
 
@@ -272,7 +301,7 @@ class XMLReader {
         bool selfClosing = false;
         if (s[p] == ' ') {
             while (true) {
-                while (p < n && s[p] == ' ')
+                while (s[p] == ' ')
                     ++p;
                 if (p >= n)
                     return Tag::kOther;
@@ -287,7 +316,7 @@ class XMLReader {
                     return Tag::kOther;
                 }
                 std::size_t attrStart = p;
-                while (p < n && !Ends(kEndsAttributeName, s[p]))
+                while (!Ends(kEndsAttributeName, s[p]))
                     ++p;
                 if (p + 1 >= n || p == attrStart || s[p] != '=' || s[p + 1] != '"' ||
                     count == kMaxQuickAttributes)
@@ -323,11 +352,12 @@ class XMLReader {
         for (std::size_t k = 0; k < count; ++k) {
             const Attribute& a = attributes[k];
             const std::string_view attrName(s + a.name, a.nameEnd - a.name);
-            const XMLValue value(std::string_view(s + a.value, a.valueEnd - a.value));
+            const std::string_view value(s + a.value, a.valueEnd - a.value);
             bool repeated = false;
             for (std::size_t j = 0; j < k && !repeated; ++j)
-                repeated = std::string_view(s + attributes[j].name,
-                                            attributes[j].nameEnd - attributes[j].name) == attrName;
+                repeated = SameName(std::string_view(s + attributes[j].name,
+                                                     attributes[j].nameEnd - attributes[j].name),
+                                    attrName);
             if (repeated || name.front() == '/') {
                 // A repeated attribute replaces the first; a closing tag's attributes go to the
                 // element it returns to. The general step does both.
@@ -335,7 +365,7 @@ class XMLReader {
                 StoreAttribute(XMLValue(value));
             } else {
                 // A new element has no other keys of this form yet.
-                current().Append(AttributeKey(attrName), XMLValue(value));
+                current().AppendText(AttributeKey(attrName), value);
             }
         }
         if (selfClosing) {
@@ -442,7 +472,7 @@ class XMLReader {
         // The key is "@" + name; look for it without building it first.
         for (std::uint32_t k = 0; k < node.size_ && !node.index_; ++k) {
             std::string_view key = node.entries_[k].key;
-            if (key.size() == name.size() + 1 && key[0] == '@' && key.substr(1) == name) {
+            if (key.size() == name.size() + 1 && key[0] == '@' && SameName(key.substr(1), name)) {
                 node.entries_[k].value = std::move(value);
                 stored = true;
                 break;
@@ -460,18 +490,22 @@ class XMLReader {
     }
 
     // "@" + `name` in the storage. The same few attribute names come back on element after
-    // element, so keys are remembered, in a small table by their length and characters, and
-    // shared.
+    // element, so keys are remembered, in a small table by a hash of their characters (each in
+    // one of two neighbouring places), and shared.
     std::string_view AttributeKey(std::string_view name) {
-        std::size_t slot = name.size();
-        if (!name.empty())
-            slot = slot * 31 + static_cast<unsigned char>(name.front()) * 7 +
-                   static_cast<unsigned char>(name.back());
-        std::string_view& known = knownKeys_[slot % std::size(knownKeys_)];
-        if (known.size() == name.size() + 1 && known.substr(1) == name)
-            return known;
-        known = storage_->Keep('@', name);
-        return known;
+        std::uint32_t hash = 2166136261u;
+        for (char c : name)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        const std::size_t slot = hash % std::size(knownKeys_);
+        const std::size_t neighbour = (slot + 1) % std::size(knownKeys_);
+        for (std::size_t at : {slot, neighbour}) {
+            const std::string_view known = knownKeys_[at];
+            if (known.size() == name.size() + 1 && SameName(known.substr(1), name))
+                return known;
+        }
+        std::string_view& place = knownKeys_[knownKeys_[slot].empty() ? slot : neighbour];
+        place = storage_->Keep('@', name);
+        return place;
     }
 
     void EndTag() {
@@ -535,7 +569,7 @@ class XMLReader {
         std::string_view keptName;
         // Siblings mostly share their name (the entries of a table): try the last one's first.
         if (open.lastChildEntry < parent.size_ &&
-            parent.entries_[open.lastChildEntry].key == name) {
+            SameName(parent.entries_[open.lastChildEntry].key, name)) {
             list = std::get_if<XMLNodeList>(&parent.entries_[open.lastChildEntry].value);
             keptName = parent.entries_[open.lastChildEntry].key;
         } else if (const std::uint32_t entry = EntryIndex(parent, name); entry < parent.size_) {
@@ -560,8 +594,7 @@ class XMLReader {
             attributes ? *new (slot) XMLNode(*storage_, 2 + *attributes)
                        : *new (slot) XMLNode(*storage_, Scratch(open_.size()), kScratchEntries);
         ++list->size_;
-        child.Append("_text", XMLValue(std::string_view()));
-        child.Append("_name", XMLValue(keptName));
+        child.StartElement(keptName);
         open_.push_back(Open{&child});
         return true;
     }
@@ -600,7 +633,7 @@ class XMLReader {
             return it == node.index_->end() ? node.size_ : it->second;
         }
         for (std::uint32_t i = 0; i < node.size_; ++i)
-            if (node.entries_[i].key == key)
+            if (SameName(node.entries_[i].key, key))
                 return i;
         return node.size_;
     }
@@ -670,7 +703,7 @@ class XMLReader {
     bool collectingAttrValue_ = false;
     bool quoted_ = false;
     std::string error_;
-    std::string_view knownKeys_[64];
+    std::string_view knownKeys_[256];
 };
 
 XMLParseResult XMLParser::TryParse(std::string_view content) {
