@@ -47,17 +47,6 @@ float DegreesBetween(const engine::Quat& a, const engine::Quat& b) {
 
 }  // namespace
 
-void TraceWatch::Note(std::string_view text) {
-    engine::Trace::Event("note", {{"text", text}});
-}
-
-std::string_view TraceWatch::written(std::string_view name) const {
-    for (std::size_t i = 0; i < m_Watches.size() && i < m_Seen.size(); ++i)
-        if (m_Watches[i].name == name)
-            return m_Seen[i].written;
-    return {};
-}
-
 std::string TraceWatch::Sample(const Watch& watch, Seen& seen) const {
     engine::SceneObject* target = watch.target.get();
     switch (watch.kind) {

@@ -8,7 +8,7 @@
 //     {"name": "swatch", "kind": "Color", "target": "menu/widgets/swatch"}]}
 //
 // A value is written once it has held for k_HoldFrames frames, so a fade is reported where it
-// ends, not at every step. Note(text), callable from a button's list, writes a "note" line.
+// ends, not at every step.
 
 #include <string>
 #include <string_view>
@@ -60,14 +60,6 @@ class TraceWatch : public engine::Component {
     void Fields(V& v) {
         v("m_Watches", m_Watches);
     }
-    template <class M>
-    static void Methods(M& m) {
-        m("Note", &TraceWatch::Note);
-    }
-
-    void Note(std::string_view text);
-    // The value last written for a watch; empty before the first.
-    std::string_view written(std::string_view name) const;
 
   protected:
     void LateUpdate() override;
