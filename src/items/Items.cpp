@@ -6,6 +6,9 @@
 #include <string>
 
 #include "base/Calendar.h"
+#include "items/FlyingItemManager.h"
+#include "items/Inventory.h"
+#include "items/ItemSprite.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -114,6 +117,14 @@ const InventoryItem* Items::FindEntry(const IItemData& item) const {
 }
 
 const InteractionItem* Items::AddToInventory(std::string_view _id, int _count) {
+    const InteractionItem* record = AddTo(itemsInventory, _id, _count);
+    if (record && record->Is<ItemUserDeco>())
+        UpdateDecoProRoom();
+    return record;
+}
+
+const InteractionItem* Items::AddTo(std::vector<InventoryItem>& list, std::string_view _id,
+                                    int _count) const {
     const InteractionItem* record = nullptr;
     for (const InteractionItem* item : itemsAll)
         if (item->id == _id) {
@@ -122,28 +133,25 @@ const InteractionItem* Items::AddToInventory(std::string_view _id, int _count) {
         }
     if (!record || IsCostumeWithoutPiece(*record))
         return nullptr;
-    if (InventoryItem* entry = FindEntry(*record)) {
+    for (InventoryItem& entry : list) {
+        if (entry.item != record)
+            continue;
         // Saturating: counts read from a savegame may be as large as an int holds.
-        const long long sum = static_cast<long long>(entry->count) + _count;
-        entry->count = static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
-        if (entry->count < 0)
-            entry->count = 0;
-        else if (!record->consumable && entry->count >= 1)
-            entry->count = 1;
-        if (record->Is<ItemUserDeco>())
-            UpdateDecoProRoom();
+        const long long sum = static_cast<long long>(entry.count) + _count;
+        entry.count = static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
+        if (entry.count < 0)
+            entry.count = 0;
+        else if (!record->consumable && entry.count >= 1)
+            entry.count = 1;
         return record;
     }
-    const bool deco = record->Is<ItemUserDeco>();
-    if (deco && record->id.find("_std") == std::string::npos) {
+    if (record->Is<ItemUserDeco>() && record->id.find("_std") == std::string::npos) {
         const std::size_t cut = record->id.rfind('_');
         if (cut != std::string::npos)
-            AddToInventory(record->id.substr(0, cut) + "_std", 1);
+            AddTo(list, record->id.substr(0, cut) + "_std", 1);
     }
     // A new entry takes the count as given, but never a negative one.
-    itemsInventory.push_back({record, std::max(0, _count)});
-    if (deco)
-        UpdateDecoProRoom();
+    list.push_back({record, std::max(0, _count)});
     return record;
 }
 
@@ -289,9 +297,27 @@ int Items::GetNumDecoForRoom(DecoRoom _room) const {
     return numUserDecoProRoom[static_cast<std::size_t>(index)];
 }
 
+std::vector<std::string> Items::ItemsOnTheirWay() {
+    std::vector<std::string> ids;
+    if (const FlyingItemManager* thrower = FlyingItemManager::instance())
+        for (const ItemSprite* item : thrower->itemSprites())
+            if (!item->staticDeco)
+                ids.push_back(item->id);
+    if (const Inventory* panel = Inventory::instance())
+        for (const CollectedItem& flight : panel->collectedItems)
+            if (flight.data)
+                ids.push_back(flight.data->id);
+    return ids;
+}
+
 std::string Items::GetSaveData() const {
-    std::string out = std::to_string(itemsInventory.size() + unknownSavedEntries_.size()) + "|";
-    for (const InventoryItem& entry : itemsInventory)
+    // What lies in a room or flies to the panel is the player's already: a quit before it
+    // arrives must not lose it. It is saved as owned and arrives in the inventory next time.
+    std::vector<InventoryItem> owned = itemsInventory;
+    for (const std::string& id : ItemsOnTheirWay())
+        AddTo(owned, id, 1);
+    std::string out = std::to_string(owned.size() + unknownSavedEntries_.size()) + "|";
+    for (const InventoryItem& entry : owned)
         out += entry.item->id + "|" + std::to_string(entry.count) + "|";
     for (const UnknownSavedEntry& entry : unknownSavedEntries_)
         out += entry.id + "|" + entry.count + "|";

@@ -117,7 +117,8 @@ class Items : public engine::Component, public ItemLists {
     int GetNumDecoForRoom(DecoRoom _room) const;
 
     // The Items line of the savegame: "n|id|count|...|", the inventory in its order, then the
-    // saved entries the catalogue has no item for, unchanged.
+    // saved entries the catalogue has no item for, unchanged. Room items not yet tapped and
+    // items flying to the panel are written as owned.
     std::string GetSaveData() const;
     // Reads the Items line; false (with a log line) when a count is not a number, after which
     // the caller abandons the savegame. Entries read before the fault stay. An entry whose item
@@ -136,6 +137,11 @@ class Items : public engine::Component, public ItemLists {
     };
     std::vector<UnknownSavedEntry> unknownSavedEntries_;
 
+    // AddToInventory on a list of entries (the inventory or a copy of it).
+    const InteractionItem* AddTo(std::vector<InventoryItem>& list, std::string_view _id,
+                                 int _count) const;
+    // The ids of the room items lying about and of the items flying into the panel.
+    static std::vector<std::string> ItemsOnTheirWay();
     InventoryItem* FindEntry(const IItemData& item);
     const InventoryItem* FindEntry(const IItemData& item) const;
     int CountKind(ItemKind kind) const;

@@ -45,6 +45,24 @@ class RoomItemsRun : public ::testing::Test {
             counts[fields[i]] = std::stoi(fields[i + 1]);
         return counts;
     }
+    // A new game whose first level gift waits.
+    void AGiftWaits() {
+        Run("wait 0.5\n");
+        Strings save = game_run::Lines(SaveFile());
+        ASSERT_GE(save.size(), 3u);
+        // Progress: XP, gifts handed over, a gift waiting, the needs.
+        Strings progress = Fields(save[1]);
+        ASSERT_GE(progress.size(), 3u);
+        progress[0] = "100";
+        progress[2] = "1";
+        save[1].clear();
+        for (const std::string& field : progress)
+            save[1] += (save[1].empty() ? "" : "|") + field;
+        std::string text;
+        for (std::size_t i = 0; i < save.size(); ++i)
+            text += save[i] + (i + 1 < save.size() ? "\n" : "");
+        ASSERT_TRUE(engine::files::WriteUtf16Text(SaveFile(), text));
+    }
     testing_support::TempDir dir;
 };
 
@@ -64,22 +82,7 @@ std::string TapsOverTheZones() {
 }
 
 TEST_F(RoomItemsRun, AGiftsContentsLandInTheRoomAndTappedOnesReachThePanelAndTheSavegame) {
-    // A new game whose first level gift waits.
-    Run("wait 0.5\n");
-    Strings save = game_run::Lines(SaveFile());
-    ASSERT_GE(save.size(), 3u);
-    // Progress: XP, gifts handed over, a gift waiting, the needs.
-    Strings progress = Fields(save[1]);
-    ASSERT_GE(progress.size(), 3u);
-    progress[0] = "100";
-    progress[2] = "1";
-    save[1].clear();
-    for (const std::string& field : progress)
-        save[1] += (save[1].empty() ? "" : "|") + field;
-    std::string text;
-    for (std::size_t i = 0; i < save.size(); ++i)
-        text += save[i] + (i + 1 < save.size() ? "\n" : "");
-    ASSERT_TRUE(engine::files::WriteUtf16Text(SaveFile(), text));
+    ASSERT_NO_FATAL_FAILURE(AGiftWaits());
     const std::map<std::string, int> before = Counts();
 
     // The puppy fetches the gift and opens it; then taps over the floor, back to bed and into
@@ -101,9 +104,9 @@ TEST_F(RoomItemsRun, AGiftsContentsLandInTheRoomAndTappedOnesReachThePanelAndThe
     std::map<std::string, int> gained;
     for (const auto& item : arrived)
         ++gained[item.value("id", "")];
-    // Items new to the inventory count exactly what arrived; one thrown but left lying in the
-    // room is not owned. (Owned ones may count more: each start adds the starting items' piece
-    // to their saved counts.)
+    // Items new to the inventory count exactly what was thrown: the ones tapped and the ones
+    // left lying in the room alike. (Owned ones may count more: each start adds the starting
+    // items' piece to their saved counts.)
     const std::map<std::string, int> after = Counts();
     for (const auto& [id, count] : inRoom) {
         const auto was = before.find(id);
@@ -111,7 +114,7 @@ TEST_F(RoomItemsRun, AGiftsContentsLandInTheRoomAndTappedOnesReachThePanelAndThe
         const int arrivals = gained.count(id) ? gained.at(id) : 0;
         EXPECT_LE(arrivals, count) << id;
         if (was == before.end())
-            EXPECT_EQ(now == after.end() ? 0 : now->second, arrivals) << id;
+            EXPECT_EQ(now == after.end() ? 0 : now->second, count) << id;
         else
             EXPECT_GE(now->second, was->second + arrivals) << id;
     }
@@ -120,6 +123,35 @@ TEST_F(RoomItemsRun, AGiftsContentsLandInTheRoomAndTappedOnesReachThePanelAndThe
     ASSERT_GE(last.size(), 3u);
     EXPECT_EQ(last[1], "1");
     EXPECT_EQ(last[2], "0");
+}
+
+TEST_F(RoomItemsRun, AGiftsContentsLeftInTheRoomSurviveAQuitAndAreOwnedOnTheNextStart) {
+    ASSERT_NO_FATAL_FAILURE(AGiftWaits());
+    const std::map<std::string, int> before = Counts();
+    // The puppy opens the gift; nothing is tapped before the game is quit from the room.
+    const Outcome r = Run(std::string(kWake) + "wait 4\nquit\n");
+    const auto thrown = r.Of("roomitem");
+    ASSERT_FALSE(thrown.empty()) << r.output;
+    EXPECT_EQ(r.Count("item"), 0);
+    std::map<std::string, int> inRoom;
+    for (const auto& item : thrown)
+        ++inRoom[item.value("id", "")];
+    // The next start finds them in the inventory (and writes them back when it saves).
+    for (const char* script : {"", "wait 0.5\n"}) {
+        if (*script)
+            Run(script);
+        const std::map<std::string, int> now = Counts();
+        for (const auto& [id, count] : inRoom) {
+            const auto was = before.find(id);
+            const auto owned = now.find(id);
+            ASSERT_NE(owned, now.end()) << id;
+            if (was == before.end()) {
+                EXPECT_EQ(owned->second, count) << id;
+            } else {
+                EXPECT_GT(owned->second, was->second) << id;
+            }
+        }
+    }
 }
 
 TEST_F(RoomItemsRun, TheInventoryScriptFeedsThePuppyAndGivesBackWhatItDoesNotUse) {

@@ -203,6 +203,49 @@ TEST_F(RoomItems, TappedItemFliesIntoThePanelAndTheInventory) {
     EXPECT_EQ(items->GetSaveData().find("toy_ball|1|") != std::string::npos, true);
 }
 
+// The count of an item in the savegame's Items line; -1 without an entry.
+int SavedCount(const Items& items, const std::string& id) {
+    const std::string line = items.GetSaveData();
+    const std::size_t at = line.find("|" + id + "|");
+    return at == std::string::npos ? -1 : std::stoi(line.substr(at + id.size() + 2));
+}
+
+TEST_F(RoomItems, AnItemLyingInTheRoomOrFlyingToThePanelIsSavedAsOwnedOnce) {
+    engine::SceneObject& camera = t->world().CreateObject("MainCamera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetPosition({0, 1, -5});
+    camera.AddComponent<engine::Camera>();
+    StartMinigame(Minigames::MinigameStd);
+    Marker(0, Minigames::MinigameStd, {0, 0, 0}, {0.001f, 1, 0.001f});
+    t->Frames(1);
+    const int owned = CountOf("food_1");
+    ItemSprite* item = flying->DropItem("food_1", {"textures/items/food_bone.png"}, {0, 1, 0},
+                                        Minigames::MinigameStd);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(SavedCount(*items, "food_1"), owned + 1) << "thrown, still in the air";
+    t->Frames(90);
+    ASSERT_TRUE(item->landed());
+    EXPECT_EQ(SavedCount(*items, "food_1"), owned + 1) << "lying in the room";
+    EXPECT_EQ(CountOf("food_1"), owned);
+
+    const auto* picture = item->object().GetComponentInChildren<engine::SpriteRenderer>(true);
+    ASSERT_NE(picture, nullptr);
+    const engine::Vec3 screen =
+        engine::Camera::main()->WorldToScreenPoint(picture->transform().position());
+    const engine::Vec2 at{screen.x,
+                          static_cast<float>(t->engine().input().screenHeight()) - screen.y};
+    t->input().Push(engine::PointerDown{0, at});
+    t->Frames(2);
+    t->input().Push(engine::PointerUp{0, at});
+    t->Frames(2);
+    ASSERT_EQ(inventory->collectedItems.size(), 1u);
+    EXPECT_EQ(SavedCount(*items, "food_1"), owned + 1) << "flying to the panel";
+    for (int frame = 0; frame < 200 && !inventory->collectedItems.empty(); ++frame)
+        t->Frames(1);
+    EXPECT_EQ(CountOf("food_1"), owned + 1);
+    EXPECT_EQ(SavedCount(*items, "food_1"), owned + 1) << "arrived";
+}
+
 TEST_F(RoomItems, XPStarRisesFromTheMiddleAndFadesOut) {
     engine::GuiStyle star;
     star.fixedWidth = 64;
