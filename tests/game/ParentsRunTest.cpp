@@ -38,8 +38,8 @@ constexpr const char* kTomorrow = "--date 2027-03-04";
 // the next day or until a parent passes the gate again; starting again keeps the old game.
 class ParentsCorner : public ::testing::Test {
   protected:
-    Outcome Run(const std::string& script, const char* date) {
-        Outcome r = game_run::PlayScript(dir.path(), "wait 2\n" + script, date);
+    Outcome Run(const std::string& script, const std::string& arguments) {
+        Outcome r = game_run::PlayScript(dir.path(), "wait 2\n" + script, arguments);
         EXPECT_EQ(r.status, 0) << r.output;
         EXPECT_FALSE(r.Logged("", "error")) << r.output;
         return r;
@@ -70,11 +70,12 @@ class ParentsCorner : public ::testing::Test {
 
 TEST_F(ParentsCorner, AFifteenMinuteLimitSendsThePuppyToBedUntilTheNextDay) {
     // The corner through the gate, the limit set to 15 minutes, then play on in the living room
-    // past a quarter of an hour, and a tap on the sleeping puppy.
+    // past a quarter of an hour, and a tap on the sleeping puppy. Twenty frames a second make
+    // the quarter of an hour short work.
     const Outcome first =
         Run(std::string(kWake) + kToDogSelection + kParentsButton + kPassGate + kNextLimit +
                 kClosePanel + kChooseDalmatian + "wait 900\n" + kWake,
-            kToday);
+            std::string(kToday) + " --fps 20");
     EXPECT_EQ(Field(first, "parents", "setting"), (Strings{"limit"}));
     EXPECT_EQ(Field(first, "parents", "value"), (Strings{"15"}));
     EXPECT_EQ(Field(first, "bedtime", "state"),
