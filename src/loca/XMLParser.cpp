@@ -490,13 +490,16 @@ class XMLReader {
     }
 
     // "@" + `name` in the storage. The same few attribute names come back on element after
-    // element, so keys are remembered, in a small table by a hash of their characters (each in
-    // one of two neighbouring places), and shared.
+    // element, so keys are remembered, in a small table by a hash of their length and first,
+    // middle and last characters (each in one of two neighbouring places), and shared.
     std::string_view AttributeKey(std::string_view name) {
-        std::uint32_t hash = 2166136261u;
-        for (char c : name)
-            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-        const std::size_t slot = hash % std::size(knownKeys_);
+        std::uint32_t hash = static_cast<std::uint32_t>(name.size()) * 0x9E3779B1u;
+        if (!name.empty()) {
+            auto at = [&](std::size_t k) { return static_cast<unsigned char>(name[k]); };
+            hash ^= at(0) * 0x85EBCA77u ^ at(name.size() / 2) * 0xC2B2AE3Du ^
+                    at(name.size() - 1) * 0x27D4EB2Fu;
+        }
+        const std::size_t slot = (hash >> 16) % std::size(knownKeys_);
         const std::size_t neighbour = (slot + 1) % std::size(knownKeys_);
         for (std::size_t at : {slot, neighbour}) {
             const std::string_view known = knownKeys_[at];
