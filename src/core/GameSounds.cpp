@@ -2,11 +2,14 @@
 
 #include "framework/audio/AudioManagerInternal.h"
 #include "framework/audio/SoundConfig.h"
+#include "framework/audio/SoundHandle.h"
 #include "framework/audio/SoundManager.h"
 #include "framework/audio/SoundMixer.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
+#include "platform/World.h"
 #include "platform/audio/AudioClipCache.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 
 namespace game {
@@ -54,7 +57,14 @@ void GameSounds::PlaySound(const engine::AssetPath& clip) {
     const framework::AudioManagerInternal* pool = framework::SoundManager::instance();
     if (!pool)
         return;
-    framework::SoundManager::PlayOneShot(config, pool->listenerPosition());
+    // An interface sound sits on the listener and moves with it: left where the listener was,
+    // it grew quieter while the camera moved on.
+    engine::AudioListener* listener = engine_.world().FindObjectOfType<engine::AudioListener>();
+    const engine::Vec3 at = listener ? listener->transform().position() : pool->listenerPosition();
+    const framework::SoundHandle sound = framework::SoundManager::Acquire(config, at);
+    if (listener)
+        sound.SetParent(&listener->object(), false);
+    sound.Play();
 }
 
 }  // namespace game

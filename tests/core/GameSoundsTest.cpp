@@ -4,6 +4,7 @@
 
 #include "CoreFixture.h"
 #include "framework/audio/SoundMixer.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSystem.h"
 
 namespace {
@@ -59,4 +60,19 @@ TEST_F(GameSoundsTest, TwoClicksInOneFrameAreTwoSounds) {
     for (const engine::Voice& v : Service<engine::AudioSystem>().voices())
         playing += v.clip && v.clip->name().find("button") != std::string::npos;
     EXPECT_EQ(playing, 2);
+}
+
+TEST_F(GameSoundsTest, AnInterfaceSoundKeepsItsVolumeWhileTheCameraMoves) {
+    Boot();
+    auto& camera = t->world().CreateObject("camera");
+    camera.AddComponent<engine::AudioListener>();
+    t->Frames(2);
+    auto& sounds = Service<game::GameSounds>();
+    sounds.buttonSound = {"audio/ui/button.wav"};
+    sounds.PlayButtonSound();
+    camera.transform().SetPosition({0, 0, 5});  // later in the same frame
+    t->Frames(1);
+    const engine::Voice* voice = ButtonVoice();
+    ASSERT_NE(voice, nullptr);
+    EXPECT_NEAR(voice->gain, 1, 0.001f);
 }
