@@ -12,8 +12,28 @@ namespace engine {
 
 namespace {
 
-// Vertex layout of every mesh: position, normal, picture coordinate, colour, joints, weights.
-constexpr int kFloatsPerVertex = 3 + 3 + 2 + 4 + 4 + 4;
+// Vertex layout of every mesh, 44 bytes (on a software renderer the window's copy of a mesh is
+// ordinary memory): position and picture coordinate as floats, the normal as signed 16-bit
+// fractions, the colour as bytes, the joints as byte indices and their weights as 16-bit fractions.
+struct GpuVertex {
+    float position[3];
+    std::int16_t normal[4];
+    float uv[2];
+    std::uint8_t color[4];
+    std::uint8_t joints[4];
+    std::uint16_t weights[4];
+};
+static_assert(sizeof(GpuVertex) == 44);
+
+std::int16_t SignedFraction(float v) {
+    return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+}
+std::uint16_t Fraction16(float v) {
+    return static_cast<std::uint16_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535.0f));
+}
+std::uint8_t Fraction8(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -202,14 +222,25 @@ unsigned Link(const gl::Functions& gl, const char* vertex, const char* fragment,
 }
 
 void VertexLayout(const gl::Functions& gl) {
-    const GLsizei stride = kFloatsPerVertex * sizeof(float);
-    const int sizes[] = {3, 3, 2, 4, 4, 4};
-    std::size_t offset = 0;
-    for (unsigned i = 0; i < 6; ++i) {
+    struct Attribute {
+        int size;
+        GLenum type;
+        GLboolean normalized;
+        std::size_t offset;
+    };
+    const Attribute attributes[] = {
+        {3, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, position)},
+        {3, GL_SHORT, GL_TRUE, offsetof(GpuVertex, normal)},
+        {2, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, uv)},
+        {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(GpuVertex, color)},
+        {4, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(GpuVertex, joints)},
+        {4, GL_UNSIGNED_SHORT, GL_TRUE, offsetof(GpuVertex, weights)},
+    };
+    for (unsigned i = 0; i < std::size(attributes); ++i) {
+        const Attribute& a = attributes[i];
         gl.EnableVertexAttribArray(i);
-        gl.VertexAttribPointer(i, sizes[i], GL_FLOAT, GL_FALSE, stride,
-                               reinterpret_cast<void*>(offset * sizeof(float)));
-        offset += static_cast<std::size_t>(sizes[i]);
+        gl.VertexAttribPointer(i, a.size, a.type, a.normalized, sizeof(GpuVertex),
+                               reinterpret_cast<void*>(a.offset));
     }
 }
 
@@ -313,27 +344,32 @@ bool GlRenderer::Init(bool multisample, std::string& error) {
 }
 
 void GlRenderer::FillMesh(unsigned vao, unsigned vbo, unsigned ebo, const Mesh& mesh, bool stream) {
-    std::vector<float> data;
-    data.reserve(mesh.vertices.size() * kFloatsPerVertex);
+    std::vector<GpuVertex> data(mesh.vertices.size());
     const bool skinned = mesh.skinned() && mesh.joints.size() == mesh.vertices.size();
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        GpuVertex& v = data[i];
         const Vec3 p = mesh.vertices[i];
         const Vec3 n = i < mesh.normals.size() ? mesh.normals[i] : Vec3(0, 1, 0);
         const Vec2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vec2(0, 0);
         const Vec4 c = i < mesh.colors.size() ? mesh.colors[i] : Vec4(1);
-        Vec4 j(0), w(1, 0, 0, 0);
-        if (skinned) {
-            const auto& ji = mesh.joints[i];
-            j = Vec4(ji[0], ji[1], ji[2], ji[3]);
-            w = mesh.weights[i];
+        const Vec4 w = skinned ? mesh.weights[i] : Vec4(1, 0, 0, 0);
+        for (int k = 0; k < 3; ++k) {
+            v.position[k] = p[k];
+            v.normal[k] = SignedFraction(n[k]);
         }
-        data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g,
-                                 c.b, c.a, j.x, j.y, j.z, j.w, w.x,  w.y,  w.z, w.w});
+        v.normal[3] = 0;
+        v.uv[0] = uv.x;
+        v.uv[1] = uv.y;
+        for (int k = 0; k < 4; ++k) {
+            v.color[k] = Fraction8(c[k]);
+            v.joints[k] = skinned ? mesh.joints[i][static_cast<std::size_t>(k)] : 0;
+            v.weights[k] = Fraction16(w[k]);
+        }
     }
     const GLenum usage = stream ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     gl.BindVertexArray(vao);
     gl.BindBuffer(GL_ARRAY_BUFFER, vbo);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)),
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(GpuVertex)),
                   data.data(), usage);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
     gl.BufferData(GL_ELEMENT_ARRAY_BUFFER,
