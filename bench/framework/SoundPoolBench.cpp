@@ -5,6 +5,12 @@
 // Each pair runs twice: with an output that keeps nothing (the engine's own work alone), and,
 // in a build with the window backend, through the OpenAL output the game plays with (skipped
 // when no sound device opens; ALSOFT_DRIVERS=null gives OpenAL a silent one).
+//
+// With the quiet output the pool saves less than half: the engine makes objects and components
+// from pools of its own, so a fresh source costs little, and both sides pay alike for placing
+// the sound (a child's world position inverts its parent's matrix) and for the voice's first
+// gain and position. What the pool keeps is the device's source and buffer, which the OpenAL
+// pair measures.
 
 #include <benchmark/benchmark.h>
 
