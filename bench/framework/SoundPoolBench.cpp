@@ -7,10 +7,10 @@
 // when no sound device opens; ALSOFT_DRIVERS=null gives OpenAL a silent one).
 //
 // With the quiet output the pool saves less than half: the engine makes objects and components
-// from pools of its own, so a fresh source costs little, and both sides pay alike for placing
-// the sound (a child's world position inverts its parent's matrix) and for the voice's first
-// gain and position. What the pool keeps is the device's source and buffer, which the OpenAL
-// pair measures.
+// from pools of its own, so a fresh source costs little; both sides pay alike for the voice's
+// first gain and position, and the pool also places each sound below its own object (a child's
+// world position inverts the parent's matrix), which the fresh sources at the origin skip. What
+// the pool keeps is the device's source and buffer, which the OpenAL pair measures.
 
 #include <benchmark/benchmark.h>
 
