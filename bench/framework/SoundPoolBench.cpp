@@ -70,7 +70,7 @@ struct AudioEngine {
             if (auto device = engine::OpenAlOutput::Open(error))
                 audio.SetOutput(std::move(device));
             else
-                missing = "no sound device: " + error;
+                missing = error + " (ALSOFT_DRIVERS=null gives a silent one)";
 #else
             missing = "built without the window backend";
 #endif
