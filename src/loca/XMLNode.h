@@ -29,6 +29,9 @@ using XMLValue = std::variant<std::string_view, bool, XMLNodeList>;
 //   "child name"  an XMLNodeList of the children with that name, in document order
 // Paths address values below a node: "root>0>element" is the list of "element" children of the
 // first "root" element, "root>0>element>3>@sid" an attribute of the fourth of them.
+// The nodes of a parsed document are read in place and go with their document, all at once; a
+// node or list copied or moved out of it keeps the document's texts alive on its own. A document
+// changed through List or Set is taken apart node by node instead.
 class XMLNode {
   public:
     struct Entry {
