@@ -316,3 +316,33 @@ TEST_F(SoundPlaybackTest, MixerVolumesAreDecibelsInEveryMixerAndKeptInThePrefere
     EXPECT_NEAR(framework::SoundMixer::masterVolume(), 0.5f, 1e-5f);
     EXPECT_NEAR(framework::SoundMixer::musicVolume(), 0, 1e-3f);
 }
+
+TEST_F(SoundPlaybackTest, ASoundThatOutlivesItsPoolIsTakenBackByTheNextOrGoesWithIt) {
+    auto config = Config(Clip("chime", 0.2f), nullptr, nullptr);
+    engine::SceneObject& camera = e.t.world().CreateObject("camera");
+    auto playOnCamera = [&] {
+        SoundHandle h = SoundManager::Acquire(config.get(), {});
+        h.SetParent(&camera, false);
+        h.Play();
+        return First(h)->self();
+    };
+    auto poolObject = [&] { return &SoundManager::instance()->object(); };
+
+    // The pool goes (a scene change) while the sound plays on below the camera: with a new
+    // pool around by the time it ends, the new pool takes it back; with none, it goes.
+    const engine::Handle<SoundInstance> adopted = playOnCamera();
+    e.t.world().Destroy(*poolObject());
+    e.t.Frames(1, 0.01f);
+    engine::SceneObject* next = poolObject();
+    Seconds(0.3f);
+    ASSERT_TRUE(adopted);
+    EXPECT_EQ(adopted->object().parent(), next) << "moved under the new pool";
+    EXPECT_EQ(SoundManager::instance()->freeCount(), SoundManager::instance()->poolSize() + 1);
+
+    const engine::Handle<SoundInstance> orphan = playOnCamera();
+    e.t.world().Destroy(*poolObject());
+    Seconds(0.3f);
+    EXPECT_FALSE(orphan) << "nothing is left inactive below the camera";
+    EXPECT_TRUE(camera.children().empty());
+    EXPECT_EQ(config->allocCount(), 0);
+}

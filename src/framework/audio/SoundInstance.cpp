@@ -245,10 +245,18 @@ void SoundInstance::OnDisable() {
     // Deactivated for any reason (completed, its parent switched off, destroyed): the admission
     // goes back at once, and the instance to the pool when there is one to take it.
     ReleaseConfig();
-    if (AudioManagerInternal* owner = m_Owner.get())
+    if (AudioManagerInternal* owner = m_Owner.get()) {
         owner->Return(*this);
-    else
-        SoundManager::Return(*this);
+        return;
+    }
+    // Its pool went (a scene change) while it played below another object: the pool of the new
+    // scene takes it, and with none it goes rather than lie about inactive for good.
+    if (AudioManagerInternal* pool = SoundManager::instance(false)) {
+        m_Owner = pool->handle<AudioManagerInternal>();
+        pool->Return(*this);
+    } else if (!object().destroyed()) {
+        world().Destroy(object());
+    }
 }
 
 }  // namespace framework
