@@ -6,12 +6,30 @@
 
 namespace bench {
 
+namespace {
+
+// On a busy machine a benchmark measured in one block drifts with the load of the moment; five
+// repetitions in shuffled order keep a pair's ratio steady. Asked-for repetitions win.
+char kRepetitions[] = "--benchmark_repetitions=5";
+char kInterleaving[] = "--benchmark_enable_random_interleaving=true";
+char kAggregatesOnly[] = "--benchmark_report_aggregates_only=true";
+
+}  // namespace
+
 BenchProgram::BenchProgram(int argc, char** argv) {
+    bool repetitionsGiven = false;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check-ratios") == 0)
             check_ = true;
         else
             args_.push_back(argv[i]);
+        if (std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0)
+            repetitionsGiven = true;
+    }
+    if (!repetitionsGiven && !args_.empty()) {
+        args_.insert(args_.begin() + 1, kRepetitions);
+        args_.insert(args_.begin() + 2, kInterleaving);
+        args_.insert(args_.begin() + 3, kAggregatesOnly);
     }
     int count = static_cast<int>(args_.size());
     benchmark::Initialize(&count, args_.data());
