@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "MinigameFixture.h"
+#include "base/ParticleEffects.h"
+#include "dog/Dog.h"
 #include "items/ItemData.h"
 #include "minigames/wash/MinigameWash.h"
+#include "platform/Engine.h"
 #include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "platform/render/MaterialLibrary.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace game {
@@ -121,6 +129,72 @@ TEST_F(WashTest, TheSpongeFoamsWithTheShampoosOwnEffectAndOnlyOverThePuppy) {
         EXPECT_TRUE(particles->emissionEnabled());
         LetGo();
     }
+}
+
+// Each step's effect is made at the puppy and turned with it: whichever way the puppy faces, the
+// shower's water falls onto it from above, the foam sits on its back and head, and the towel's
+// puff rises around it.
+TEST_F(WashTest, TheWaterFoamAndPuffAreOnThePuppyWhicheverWayItFaces) {
+    t.engine().components().Register<engine::MaterialList>();
+    struct Case {
+        WashItemType step;
+        float lowest, highest;  // where its particles are, above the puppy's feet
+        float reach;            // and how far out from its middle
+        bool falls;
+    };
+    for (const float yaw : {0.0f, 90.0f, 180.0f}) {
+        dog->transform().SetRotation(engine::Quat(glm::radians(engine::Vec3{0, yaw, 0})));
+        wash->DeInit();
+        Frames(1);
+        wash = &MakeMinigame<MinigameWash>(
+            R"({"name": "wash", "components": [{"type": "MinigameWash", "id": "MinigameWash",
+            "idleAnimation": "idle", "wetDuration": 5, "scrubDuration": 5, "dryDuration": 5,
+            "wetParticleTemplate": "templates/effects/wash_water.json",
+            "scrubParticleTemplate": "templates/effects/wash_foam.json",
+            "dryParticleTemplate": "templates/effects/wash_dry.json"}]})");
+        Frames(1);
+        for (const Case c : {Case{WashItemType::shower, -0.05f, 0.9f, 0.2f, true},
+                             Case{WashItemType::sponge, 0.3f, 0.7f, 0.25f, false},
+                             Case{WashItemType::towel, 0.2f, 0.7f, 0.4f, false}}) {
+            SCOPED_TRACE(testing::Message() << "yaw " << yaw << ", step " << int(c.step));
+            wash->state = c.step == WashItemType::shower   ? WashState::dirty
+                          : c.step == WashItemType::sponge ? WashState::wet
+                                                           : WashState::scrub;
+            const ItemWash item = Wash(c.step, 1);
+            panel.dragged = &item;
+            wash->OnItemDrag(item);
+            Frames(40);  // held over the puppy: emitting, not yet done
+            const engine::ParticleSystem* particles = wash->actParticleSystem();
+            ASSERT_NE(particles, nullptr);
+            ASSERT_GT(particles->particleCount(), 10);
+            const engine::Vec3 at = dog->transform().position();
+            float highest = -1;
+            for (const engine::Particle& p : particles->particles()) {
+                const engine::Vec3 offset = particles->WorldPosition(p) - at;
+                highest = std::max(highest, offset.y);
+                EXPECT_LT(std::hypot(offset.x, offset.z), c.reach);
+                EXPECT_GT(offset.y, c.lowest);
+                EXPECT_LT(offset.y, c.highest);
+                EXPECT_EQ(p.velocity.y < 0, c.falls);
+            }
+            if (c.falls) {
+                EXPECT_GT(highest, 0.6f);  // from above the puppy's head
+            }
+            LetGo();
+        }
+    }
+}
+
+TEST_F(WashTest, TheHeartsOfAFinishedStepRiseFromThePuppy) {
+    t.engine().components().Register<engine::MaterialList>();
+    t.engine().Service<ParticleEffects>().SetTemplates(
+        {engine::TemplateRef{"templates/effects/particle_hearts.json"}});
+    Scrub(shower, 1.1f);
+    const auto* hearts = t.world().FindObjectOfType<engine::ParticleSystem>();
+    ASSERT_NE(hearts, nullptr);
+    const engine::Vec3 offset = hearts->transform().position() - dog->transform().position();
+    EXPECT_LT(glm::length(offset), 1e-4f);
+    EXPECT_GT((hearts->transform().rotation() * engine::Vec3{0, 0, 1}).y, 0.99f);
 }
 
 }  // namespace

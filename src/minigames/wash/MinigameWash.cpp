@@ -42,6 +42,13 @@ void MinigameWash::DestroyEffect() {
     actParticleInstance_.reset();
 }
 
+void MinigameWash::Celebrate() {
+    // The hearts rise from the puppy with their own upward turn, wherever the bath put it.
+    engine::SceneObject* hearts = CreateNamedEffect("particle_hearts");
+    if (const Dog* dog = TheDog(); hearts && dog)
+        hearts->transform().SetPosition(dog->transform().position());
+}
+
 void MinigameWash::Refuse() {
     if (Dog* dog = TheDog())
         dog->PlayAnimation("bark", false);
@@ -83,8 +90,11 @@ void MinigameWash::OnItemDrag(const InteractionItem& _item) {
     InventoryPanel::Current().Show(false);
     washActive = true;
     finger_.Reset();
-    if (engine::SceneObject* made =
-            CreateEffect(*effect, transform().position(), transform().rotation()))
+    // The step's effect is made at the puppy and turned with it; the template's emitter sits
+    // on a child, which keeps its own height and aim (the shower above, pointing down).
+    const Dog* dog = TheDog();
+    const engine::Transform& at = dog ? dog->transform() : transform();
+    if (engine::SceneObject* made = CreateEffect(*effect, at.position(), at.rotation()))
         actParticleInstance_ = made->handle();
     if (Dog* dog = TheDog())
         dog->PlayAnimation(*animation, true);
@@ -134,7 +144,7 @@ void MinigameWash::Complete(WashState next, const ItemWash& item) {
     EndStep();
     if (Dog* dog = TheDog())
         dog->PlayAnimation("idle", true);
-    CreateNamedEffect("particle_hearts");
+    Celebrate();
 }
 
 void MinigameWash::Update() {
@@ -184,7 +194,7 @@ void MinigameWash::OnItemDrop(const InteractionItem& _item, engine::Vec2 _positi
         if (Items* items = Items::instance())
             items->UseInventoryItem(*wash);
         InventoryPanel::Current().Reload(defaultItemTab);
-        CreateNamedEffect("particle_hearts");
+        Celebrate();
         return;
     }
     if (!wash || wash->type == WashItemType::shampoo)

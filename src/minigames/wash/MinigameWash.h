@@ -79,6 +79,8 @@ class MinigameWash : public IMinigame {
 
   private:
     void Refuse();
+    // Hearts for a finished step or an applied shampoo.
+    void Celebrate();
     void DestroyEffect();
     void EndStep();
     void Complete(WashState next, const ItemWash& item);
