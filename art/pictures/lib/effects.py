@@ -3,7 +3,7 @@
 import numpy as np
 from PIL import Image
 
-from .paint import WHITE, rgb
+from .paint import BUTTER, LAVENDER, SKY, WHITE, mix, rgb
 
 
 def snow_flake(size):
@@ -19,3 +19,64 @@ def snow_flake(size):
     rgba[..., :3] = rgb(WHITE)
     rgba[..., 3] = alpha
     return Image.fromarray((rgba * 255.0 + 0.5).astype(np.uint8), "RGBA")
+
+
+def _grid(size):
+    """Pixel centres in units of the picture's width, from -0.5 to 0.5 (y down)."""
+    ys, xs = np.mgrid[0:size, 0:size].astype(np.float32)
+    return (xs + 0.5) / size - 0.5, (ys + 0.5) / size - 0.5
+
+
+def _picture(color, alpha):
+    rgba = np.zeros(alpha.shape + (4,), dtype=np.float32)
+    rgba[..., :3] = color
+    rgba[..., 3] = np.clip(alpha, 0.0, 1.0)
+    return Image.fromarray((rgba * 255.0 + 0.5).astype(np.uint8), "RGBA")
+
+
+def _edge(distance, size):
+    """Coverage from a distance (negative inside, in picture widths), soft over about a pixel."""
+    return np.clip(0.5 - distance * size / 1.5, 0.0, 1.0)
+
+
+def water_drop(size):
+    """A falling drop of shower water: round below, pointed above, sky blue with a white gleam,
+    so that a stream of them reads as water and not as blue confetti."""
+    x, y = _grid(size)
+    radius, centre, tip = 0.3, 0.14, -0.46
+    taper = radius * np.clip((y - tip) / (centre - tip), 0.0, 1.0) ** 1.4
+    distance = np.where(y >= centre, np.hypot(x, y - centre) - radius, np.abs(x) - taper)
+    body = _edge(distance, size) * (y > tip)
+    depth = np.clip((y - tip) / (centre + radius - tip), 0.0, 1.0)[..., None]
+    color = mix(SKY, "#4FA3D9", depth ** 1.5)
+    gleam = np.exp(-(((x + 0.1) / 0.07) ** 2 + ((y - 0.08) / 0.11) ** 2))[..., None]
+    color = color * (1 - gleam) + rgb(WHITE) * gleam
+    return _picture(color, body * 0.92)
+
+
+def foam_bubble(size):
+    """A soap bubble: a clear middle, a white rim tinged with sky and lavender, and a gleam up
+    on the left. Heaped on the puppy they make a white foam with bubbles showing in it."""
+    x, y = _grid(size)
+    r = np.hypot(x, y)
+    disc = _edge(r - 0.46, size)
+    rim = np.clip((r - 0.3) / 0.16, 0.0, 1.0) ** 2
+    alpha = disc * (0.35 + 0.6 * rim)
+    angle = (np.arctan2(y, x) / (2 * np.pi) + 0.5)[..., None]
+    tint = mix(SKY, LAVENDER, angle)
+    color = rgb(WHITE) * (1 - 0.35 * rim[..., None]) + tint * 0.35 * rim[..., None]
+    gleam = np.exp(-(((x + 0.16) / 0.08) ** 2 + ((y + 0.16) / 0.06) ** 2))
+    color = color * (1 - gleam[..., None]) + rgb(WHITE) * gleam[..., None]
+    return _picture(color, np.maximum(alpha, gleam * disc))
+
+
+def sparkle(size):
+    """A four-pointed twinkle with a soft glow: the towel rubs the puppy dry and shiny."""
+    x, y = _grid(size)
+    ax, ay = np.abs(x) * 2, np.abs(y) * 2
+    rays = np.maximum(np.clip(1 - ax, 0, 1) ** 2 * np.exp(-(ay / 0.1) ** 2),
+                      np.clip(1 - ay, 0, 1) ** 2 * np.exp(-(ax / 0.1) ** 2))
+    glow = np.exp(-(np.hypot(x, y) / 0.14) ** 2)
+    alpha = np.maximum(rays, glow * 0.8)
+    color = mix(BUTTER, WHITE, np.clip(alpha * 1.4, 0, 1)[..., None])
+    return _picture(color, alpha)
