@@ -85,6 +85,9 @@ TEST_F(VirtualGamepadTest, StickAndDpadOfAVirtualPadMoveTheSelection) {
         RunUnderVirtualDisplay("VirtualGamepadTest.StickAndDpadOfAVirtualPadMoveTheSelection");
         return;
     }
+    // SDL drops pad events while none of the program's windows has the input focus, and on a
+    // virtual display without a window manager the focus comes when it comes.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     std::string error;
     engine::WindowConfig config;
     config.width = 320;
