@@ -80,3 +80,19 @@ def sparkle(size):
     alpha = np.maximum(rays, glow * 0.8)
     color = mix(BUTTER, WHITE, np.clip(alpha * 1.4, 0, 1)[..., None])
     return _picture(color, alpha)
+
+
+def heart(size):
+    """A plump pink heart with a soft gleam, for the love a puppy shows and is shown."""
+    fine = size * 4
+    x, y = _grid(fine)
+    hx, hy = x * 2.7, 0.1 - y * 2.7  # y up, centred between the lobes and the tip
+    inside = ((hx * hx + hy * hy - 1) ** 3 - hx * hx * hy ** 3 <= 0).astype(np.float32)
+    alpha = np.asarray(Image.fromarray((inside * 255).astype(np.uint8)).resize(
+        (size, size), Image.LANCZOS), dtype=np.float32) / 255.0
+    x, y = _grid(size)
+    depth = np.clip(y + 0.5, 0.0, 1.0)[..., None]
+    color = mix("#FF8FB1", "#E8456F", depth)
+    gleam = np.exp(-(((x + 0.17) / 0.07) ** 2 + ((y + 0.12) / 0.05) ** 2))[..., None]
+    color = color * (1 - gleam) + rgb(WHITE) * gleam
+    return _picture(color, alpha)

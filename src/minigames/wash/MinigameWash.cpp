@@ -43,10 +43,15 @@ void MinigameWash::DestroyEffect() {
 }
 
 void MinigameWash::Celebrate() {
-    // The hearts rise from the puppy with their own upward turn, wherever the bath put it.
+    // The hearts rise from the puppy's head with their own upward turn, wherever the bath put
+    // the puppy: from its feet they would climb through its body, hidden.
     engine::SceneObject* hearts = CreateNamedEffect("particle_hearts");
-    if (const Dog* dog = TheDog(); hearts && dog)
-        hearts->transform().SetPosition(dog->transform().position());
+    const Dog* dog = TheDog();
+    if (!hearts || !dog)
+        return;
+    const engine::SceneObject* head = dog->GetBone(DogBone::head);
+    hearts->transform().SetPosition(head ? head->transform().position()
+                                         : dog->transform().position());
 }
 
 void MinigameWash::Refuse() {
