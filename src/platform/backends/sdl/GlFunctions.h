@@ -19,6 +19,10 @@ namespace engine::gl {
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                                       \
     X(PFNGLGETERRORPROC, GetError)                                             \
     X(PFNGLGETSTRINGPROC, GetString)                                           \
+    X(PFNGLFLUSHPROC, Flush)                                                   \
+    X(PFNGLFENCESYNCPROC, FenceSync)                                           \
+    X(PFNGLCLIENTWAITSYNCPROC, ClientWaitSync)                                 \
+    X(PFNGLDELETESYNCPROC, DeleteSync)                                         \
     X(PFNGLGENBUFFERSPROC, GenBuffers)                                         \
     X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                                   \
     X(PFNGLBINDBUFFERPROC, BindBuffer)                                         \

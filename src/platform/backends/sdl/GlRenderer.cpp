@@ -149,6 +149,10 @@ float ToLinear(float c) {
     return c > 0 ? std::pow(c, 2.2f) : 0.0f;
 }
 
+// The triangles a software rasterizer is given at a time (see HandOverBatch): fewer hold less
+// memory, but each batch draws every screen tile it touches once more.
+constexpr std::size_t kTrianglesPerBatch = 4000;
+
 // Whether the back faces of an item drawn two-sided cannot show, so that they may be skipped
 // before they cost anything: an opaque closed shape that keeps its shape and handedness, seen
 // by a perspective camera from outside its box with room for the near plane (which would
@@ -253,6 +257,9 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::Forget() {
+    if (batchDrawing_)
+        gl.DeleteSync(batchDrawing_);
+    batchDrawing_ = nullptr;
     for (auto& [_, m] : meshes_) {
         gl.DeleteBuffers(1, &m.vbo);
         gl.DeleteBuffers(1, &m.ebo);
@@ -286,7 +293,8 @@ void GlRenderer::Forget() {
     meshProgram_ = cutOutProgram_ = quadProgram_ = repeatSampler_ = clampSampler_ = 0;
 }
 
-bool GlRenderer::Init(bool multisample, std::string& error) {
+bool GlRenderer::Init(const Options& options, std::string& error) {
+    batchTriangles_ = options.softwareRasterizer;
     const std::string opaque = std::string("#version 330 core\n") + kMeshFragment;
     const std::string cutOut = std::string("#version 330 core\n#define CUT_OUT\n") + kMeshFragment;
     meshProgram_ = Link(gl, kMeshVertex, opaque.c_str(), error);
@@ -339,7 +347,7 @@ bool GlRenderer::Init(bool multisample, std::string& error) {
     skipDecode_ = gl.GetError() == GL_NO_ERROR;
     int maxSamples = 0;
     gl.GetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    samples_ = multisample ? std::min(maxSamples, 4) : 0;
+    samples_ = options.multisample ? std::min(maxSamples, 4) : 0;
     return true;
 }
 
@@ -554,6 +562,20 @@ void GlRenderer::DrawItem(const engine::DrawItem& item, const CameraView& view,
     gl.DepthMask(GL_TRUE);
 }
 
+// A software rasterizer that sorts a frame into screen tiles before it draws holds every triangle
+// it was given until then (the care room's 57 000 held 28 MiB). Handed over in batches, one is
+// drawn while the next is sorted, and a batch waits for the one before it, so that no more than
+// two are held however far the drawing falls behind.
+void GlRenderer::HandOverBatch() {
+    if (batchDrawing_) {
+        constexpr GLuint64 kSecond = 1'000'000'000;
+        gl.ClientWaitSync(batchDrawing_, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond);
+        gl.DeleteSync(batchDrawing_);
+    }
+    batchDrawing_ = gl.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    gl.Flush();
+}
+
 void GlRenderer::DrawView(const CameraView& view, bool clearColor) {
     gl.Viewport(view.viewportX, view.viewportY, view.viewportWidth, view.viewportHeight);
     gl.Enable(GL_SCISSOR_TEST);
@@ -570,8 +592,15 @@ void GlRenderer::DrawView(const CameraView& view, bool clearColor) {
     gl.DepthFunc(GL_LEQUAL);
     gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     const Mat4 viewProjection = view.projection * view.view;
-    for (const engine::DrawItem& item : view.items)
+    std::size_t sinceBatch = 0;
+    for (const engine::DrawItem& item : view.items) {
         DrawItem(item, view, viewProjection);
+        sinceBatch += item.mesh ? item.mesh->triangleCount() : 0;
+        if (batchTriangles_ && sinceBatch >= kTrianglesPerBatch) {
+            HandOverBatch();
+            sinceBatch = 0;
+        }
+    }
     gl.Disable(GL_CULL_FACE);
     gl.Enable(GL_BLEND);
     gl.DepthMask(GL_FALSE);

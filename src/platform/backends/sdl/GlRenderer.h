@@ -26,9 +26,14 @@ class GlRenderer {
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
+    struct Options {
+        bool multisample = false;  // off-screen pictures drawn with up to 4 samples a pixel
+        // The driver draws on the processor and, like Mesa's llvmpipe, sorts a frame's triangles
+        // into screen tiles before it draws any: it then gets them in batches (see DrawView).
+        bool softwareRasterizer = false;
+    };
     // Needs a current context; false with `error` set when shaders do not build.
-    // `multisample`: whether off-screen pictures are drawn with up to 4 samples a pixel.
-    bool Init(bool multisample, std::string& error);
+    bool Init(const Options& options, std::string& error);
     void Render(const FramePacket& frame, int width, int height);
     // One camera's view into `target` (its size), read back as RGBA rows from the top.
     void RenderToTexture(const CameraView& view, Texture& target);
@@ -73,6 +78,7 @@ class GlRenderer {
     void AddScreenQuad(std::vector<QuadVertex>& out, Rect rect, Rect uv, Color color,
                        float rotationDegrees) const;
     void Forget();
+    void HandOverBatch();
 
     const gl::Functions& gl;
     const FramePacket* frame_ = nullptr;  // while drawing: where texts come from
@@ -86,6 +92,8 @@ class GlRenderer {
     unsigned white_ = 0;
     unsigned repeatSampler_ = 0, clampSampler_ = 0;
     int samples_ = 0;  // multisampling of off-screen pictures
+    bool batchTriangles_ = false;
+    GLsync batchDrawing_ = nullptr;  // the batch handed over last, while it is drawn
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Texture*, GpuTexture> textures_;
     std::map<std::string, TextEntry> texts_;

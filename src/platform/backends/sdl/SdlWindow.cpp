@@ -166,7 +166,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowConfig& config, std::stri
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warning(std::string("Gamepads unavailable: ") + SDL_GetError());
     w->renderer_ = std::make_unique<GlRenderer>(*w->gl_);
-    if (!w->renderer_->Init(w->multisamples_ > 0, error))
+    if (!w->renderer_->Init({w->multisamples_ > 0, SoftwareRasterizer()}, error))
         return nullptr;
     SDL_GL_GetDrawableSize(w->sdl_->window, &w->width_, &w->height_);
     w->sdl_->lastCounter = SDL_GetPerformanceCounter();
