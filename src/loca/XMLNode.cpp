@@ -212,12 +212,30 @@ XMLNodeList& XMLNode::List(std::string_view key) {
 }
 
 bool operator==(const XMLNode& a, const XMLNode& b) {
-    if (a.size_ != b.size_)
-        return false;
-    for (const XMLNode::Entry& entry : a.entries()) {
-        const XMLValue* other = b.Find(entry.key);
-        if (other == nullptr || !(*other == entry.value))
+    // Pairs of nodes still to compare, so that a deeply nested document (the reader takes 4096
+    // levels) is compared without recursing once per level.
+    std::vector<std::pair<const XMLNode*, const XMLNode*>> pending{{&a, &b}};
+    while (!pending.empty()) {
+        const auto [x, y] = pending.back();
+        pending.pop_back();
+        if (x->size_ != y->size_)
             return false;
+        for (const XMLNode::Entry& entry : x->entries()) {
+            const XMLValue* other = y->Find(entry.key);
+            if (other == nullptr || other->index() != entry.value.index())
+                return false;
+            const auto* list = std::get_if<XMLNodeList>(&entry.value);
+            if (list == nullptr) {
+                if (!(*other == entry.value))
+                    return false;
+                continue;
+            }
+            const XMLNodeList& otherList = std::get<XMLNodeList>(*other);
+            if (list->size() != otherList.size())
+                return false;
+            for (std::size_t i = 0; i < list->size(); ++i)
+                pending.emplace_back(&(*list)[i], &otherList[i]);
+        }
     }
     return true;
 }

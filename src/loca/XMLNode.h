@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -117,14 +118,21 @@ class XMLNode {
         ++size_;
         return entry->value;
     }
-    // The same for a text, made in place.
-    void AppendText(std::string_view key, std::string_view text) {
-        if (size_ == capacity_ || size_ >= kIndexThreshold || index_) {
-            AppendGrowing(key, XMLValue(text));
-            return;
-        }
+    // The same for a text, made in place in a table the caller knows to have room for it and no
+    // index (an element the reader has just opened with room for its attributes).
+    void AppendTextInRoom(std::string_view key, std::string_view text) {
+        assert(size_ < capacity_ && size_ < kIndexThreshold && !index_);
         new (&entries_[size_]) Entry{key, XMLValue(std::in_place_index<0>, text)};
         ++size_;
+    }
+    // The same for an empty list, made in place.
+    XMLNodeList& AppendList(std::string_view key) {
+        if (size_ == capacity_ || size_ >= kIndexThreshold || index_)
+            return std::get<XMLNodeList>(AppendGrowing(key, XMLValue(XMLNodeList())));
+        hasLists_ = 1;
+        Entry* entry = new (&entries_[size_]) Entry{key, XMLValue(std::in_place_index<2>)};
+        ++size_;
+        return *std::get_if<XMLNodeList>(&entry->value);
     }
     // The first two entries of an element named `name`, in a table with room for them.
     void StartElement(std::string_view name) {

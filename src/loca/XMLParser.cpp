@@ -23,6 +23,7 @@ namespace {
 // with a comment in the middle, is copied once it stops being contiguous.
 class Collected {
   public:
+    // Inline: it runs for nearly every text and name, and nearly always extends the view.
     void Append(const char* data, std::size_t length) {
         if (length == 0)
             return;
@@ -35,10 +36,8 @@ class Collected {
                 view_ = std::string_view(view_.data(), view_.size() + length);
                 return;
             }
-            owned_.assign(view_);
-            owning_ = true;
         }
-        owned_.append(data, length);
+        AppendCopied(data, length);
     }
     bool empty() const { return owning_ ? owned_.empty() : view_.empty(); }
     bool contiguous() const { return !owning_; }
@@ -50,6 +49,14 @@ class Collected {
     }
 
   private:
+    [[gnu::noinline]] void AppendCopied(const char* data, std::size_t length) {
+        if (!owning_) {
+            owned_.assign(view_);
+            owning_ = true;
+        }
+        owned_.append(data, length);
+    }
+
     std::string_view view_;
     std::string owned_;
     bool owning_ = false;
@@ -332,7 +339,6 @@ class XMLReader {
 
         // The same steps the rules take: the name ends the element's opening (or closes the
         // current one), then each attribute is stored, then ">" or " />".
-        name_.Append(name.data(), name.size());
         // An element whose text runs up to a closing tag has no children: like a self-closing
         // one, it is complete with its attributes. The position found is kept for the scan.
         bool complete = selfClosing;
@@ -342,10 +348,10 @@ class XMLReader {
             complete = nextMarkup_ + 1 < n && s[nextMarkup_ + 1] == '/';
         }
         bool ok = name.front() == '/'
-                      ? CloseElement(i)
-                      : OpenElement(i, complete ? std::optional(static_cast<std::uint32_t>(count))
-                                                : std::nullopt);
-        name_.Clear();
+                      ? CloseElement(i, name)
+                      : OpenElement(i, name,
+                                    complete ? std::optional(static_cast<std::uint32_t>(count))
+                                             : std::nullopt);
         text_.Clear();
         if (!ok)
             return Tag::kRejected;
@@ -364,8 +370,8 @@ class XMLReader {
                 attrName_.Append(attrName.data(), attrName.size());
                 StoreAttribute(XMLValue(value));
             } else {
-                // A new element has no other keys of this form yet.
-                current().AppendText(AttributeKey(attrName), value);
+                // A new element has no other keys of this form yet, and room for them.
+                current().AppendTextInRoom(AttributeKey(attrName), value);
             }
         }
         if (selfClosing) {
@@ -396,7 +402,8 @@ class XMLReader {
                 return true;
             }
             bool closing = name_.view().front() == '/';
-            if (!(closing ? CloseElement(i) : OpenElement(i, std::nullopt)))
+            if (!(closing ? CloseElement(i, name_.view())
+                          : OpenElement(i, Kept(name_), std::nullopt)))
                 return false;
             name_.Clear();
             text_.Clear();
@@ -555,12 +562,12 @@ class XMLReader {
         return joined_[level];
     }
 
-    // Opens a child of the current element named by the collected name. A child that is known
-    // to be complete with `attributes` attributes (a self-closing tag) gets a table of that
-    // size in the storage; any other is built in its level's scratch table and moved into the
-    // storage, at its size, when it closes.
-    bool OpenElement(std::size_t at, std::optional<std::uint32_t> attributes) {
-        std::string_view name = name_.view();
+    // Opens a child of the current element named `name`, a view that lives in the storage. A
+    // child that is known to be complete with `attributes` attributes (a self-closing tag) gets
+    // a table of that size in the storage; any other is built in its level's scratch table and
+    // moved into the storage, at its size, when it closes.
+    bool OpenElement(std::size_t at, std::string_view name,
+                     std::optional<std::uint32_t> attributes) {
         if (name == "_text" || name == "_name")
             return Fail(at, "an element may not be named \"" + std::string(name) + "\"");
         if (open_.size() > XMLParser::kMaxDepth)
@@ -584,8 +591,8 @@ class XMLReader {
             keptName = parent.entries_[entry].key;
         }
         if (list == nullptr) {
-            keptName = Kept(name_);
-            list = &std::get<XMLNodeList>(parent.Append(keptName, XMLValue(XMLNodeList())));
+            keptName = name;
+            list = &parent.AppendList(keptName);
             open.lastChildEntry = parent.size_ - 1;
         }
         FlushText();
@@ -611,12 +618,33 @@ class XMLReader {
         if (level < scratch_.size() && node.entries_ == Scratch(level)) {
             auto* table = static_cast<XMLNode::Entry*>(
                 storage_->Allocate(sizeof(XMLNode::Entry) * node.size_, alignof(XMLNode::Entry)));
-            for (std::uint32_t k = 0; k < node.size_; ++k)
-                XMLNode::RelocateEntry(node.entries_[k], &table[k]);
+            for (std::uint32_t k = 0; k < node.size_; ++k) {
+                XMLNode::Entry& from = node.entries_[k];
+                // A text or a flag is copied and needs no ending; only a list is moved.
+                if (const auto* text = std::get_if<std::string_view>(&from.value))
+                    new (&table[k])
+                        XMLNode::Entry{from.key, XMLValue(std::in_place_index<0>, *text)};
+                else if (const auto* flag = std::get_if<bool>(&from.value))
+                    new (&table[k])
+                        XMLNode::Entry{from.key, XMLValue(std::in_place_index<1>, *flag)};
+                else
+                    RelocateList(from, &table[k]);
+            }
             node.entries_ = table;
             node.capacity_ = node.size_;
         }
         open_.pop_back();
+    }
+
+    // Moves a list entry of a scratch table into `to`, its nodes staying where they are. The
+    // entry left behind is empty and needs no ending either.
+    static void RelocateList(XMLNode::Entry& from, XMLNode::Entry* to) {
+        XMLNodeList& source = *std::get_if<XMLNodeList>(&from.value);
+        auto* moved = new (to) XMLNode::Entry{from.key, XMLValue(std::in_place_index<2>)};
+        XMLNodeList& target = *std::get_if<XMLNodeList>(&moved->value);
+        target.nodes_ = std::exchange(source.nodes_, nullptr);
+        target.size_ = std::exchange(source.size_, 0);
+        target.capacity_ = std::exchange(source.capacity_, 0);
     }
 
     // The scratch table of an element open at `level` (the root is level 0). An element with
@@ -650,6 +678,12 @@ class XMLReader {
         capacity = std::min<std::size_t>(capacity, XMLNodeList::kCapacityMask);
         auto* slots =
             static_cast<XMLNode*>(storage_->Allocate(sizeof(XMLNode) * capacity, alignof(XMLNode)));
+        if (list.nodes_ == nullptr) {
+            // A new list: nothing to move.
+            list.nodes_ = slots;
+            list.capacity_ = static_cast<std::uint32_t>(capacity) | XMLNodeList::kInStorage;
+            return;
+        }
         list.MoveInto(slots, static_cast<std::uint32_t>(capacity), true);
     }
 
@@ -668,10 +702,10 @@ class XMLReader {
         return static_cast<std::size_t>(std::min(std::max(estimate, atLeast), atMost));
     }
 
-    bool CloseElement(std::size_t at) {
+    bool CloseElement(std::size_t at, std::string_view name) {
         FlushText();
         if (open_.size() <= 1)
-            return Fail(at, "closing tag <" + std::string(name_.view()) +
+            return Fail(at, "closing tag <" + std::string(name) +
                                 "> at the top level, with no open element");
         CloseCurrent();
         return true;
