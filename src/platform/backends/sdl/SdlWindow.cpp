@@ -115,8 +115,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowConfig& config, std::stri
     }
     w->sdl_ = std::make_unique<Handles>();
     // 4x multisampling where the display has it; without it when it does not, and on a software
-    // rasterizer, where four samples a pixel cost about twice the frame time and 45 MiB.
-    for (const int samples : {4, 0}) {
+    // rasterizer, where four samples a pixel cost about twice the frame time and 45 MiB. The
+    // window is first opened hidden without them to learn which renderer draws it: a
+    // multisampled context on a software rasterizer would take memory (its share of the
+    // renderer's code) that it keeps after it is gone.
+    auto open = [&](int samples, Uint32 flags) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -124,22 +127,30 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowConfig& config, std::stri
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-        w->sdl_->window =
-            SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             config.width, config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+        w->sdl_->window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                           SDL_WINDOWPOS_CENTERED, config.width, config.height,
+                                           SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | flags);
         if (w->sdl_->window)
             w->sdl_->context = SDL_GL_CreateContext(w->sdl_->window);
-        if (w->sdl_->context && samples > 0 && SoftwareRasterizer()) {
+        w->multisamples_ = samples;
+        return w->sdl_->context != nullptr;
+    };
+    auto discard = [&] {
+        if (w->sdl_->context)
             SDL_GL_DeleteContext(w->sdl_->context);
-            w->sdl_->context = nullptr;
-        }
-        if (w->sdl_->context) {
-            w->multisamples_ = samples;
-            break;
-        }
-        if (w->sdl_->window) {
+        if (w->sdl_->window)
             SDL_DestroyWindow(w->sdl_->window);
-            w->sdl_->window = nullptr;
+        w->sdl_->context = nullptr;
+        w->sdl_->window = nullptr;
+    };
+    if (open(0, SDL_WINDOW_HIDDEN) && SoftwareRasterizer()) {
+        SDL_ShowWindow(w->sdl_->window);
+    } else {
+        discard();
+        for (const int samples : {4, 0}) {
+            if (open(samples, 0))
+                break;
+            discard();
         }
     }
     if (!w->sdl_->window) {
