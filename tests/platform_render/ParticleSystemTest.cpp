@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/World.h"
+#include "platform/render/Billboards.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawSource.h"
 #include "platform/render/ParticleSystem.h"
 #include "support/TestSupport.h"
 
@@ -177,4 +180,24 @@ TEST_F(ParticleFixture, DeactivationClearsAndReactivationPlaysAgain) {
     EXPECT_FALSE(ps.isPlaying());
     ps.object().SetActive(true);
     EXPECT_TRUE(ps.isPlaying());
+}
+
+// A tinted effect is drawn in its authored colour, not in the colour taken twice.
+TEST_F(ParticleFixture, ParticlesAreDrawnInTheStartColour) {
+    ParticleSystem& ps = System(8, 1);
+    ps.startColor = engine::Color{0.55f, 0.8f, 1.0f, 0.6f};
+    ps.Play();
+    t.Frames(2, kStep);
+    ASSERT_GT(ps.particleCount(), 0);
+    auto& cam = t.world().CreateObject("cam").AddComponent<engine::Camera>();
+    const engine::DrawContext context{cam};
+    std::vector<engine::DrawItem> items;
+    ps.AppendDrawItems(context, items);
+    ASSERT_EQ(items.size(), 1u);
+
+    engine::BillboardBuilder expected(context.cameraRotation);
+    expected.AddSquare({0, 0, 0}, 1, ps.startColor);
+    const engine::Vec4 want = expected.Take().colors.front();
+    for (const engine::Vec4& colour : items[0].mesh->colors)
+        EXPECT_EQ(colour, want);
 }

@@ -168,9 +168,7 @@ void ParticleSystem::AppendDrawItems(const DrawContext& context, std::vector<Dra
     BillboardBuilder squares(context.cameraRotation);
     for (const Particle& p : particles_) {
         const Vec3 centre = local ? Vec3(toWorld * Vec4(p.position, 1)) : p.position;
-        squares.AddSquare(centre, p.size,
-                          {p.color.r * startColor.r, p.color.g * startColor.g,
-                           p.color.b * startColor.b, p.color.a * startColor.a});
+        squares.AddSquare(centre, p.size, p.color);  // born with the start colour
     }
     DrawItem& item = out.emplace_back();
     item.mesh = std::make_shared<const Mesh>(squares.Take());
