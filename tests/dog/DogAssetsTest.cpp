@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Projector.h"
+#include "platform/render/Renderer.h"
 #include "support/TestSupport.h"
 
 namespace game {
@@ -137,6 +139,44 @@ TEST_F(DogAssetsTest, PuppyHasItsBonesSetsClipsAndEvents) {
         ASSERT_NE(skinner->appliedMaterial(), nullptr);
         EXPECT_EQ(skinner->appliedMaterial()->mainTexturePath, s.texture) << s.identifier;
     }
+}
+
+// Each breed draws its own ear shape and none of the others; the rest of the puppy stays drawn.
+TEST_F(DogAssetsTest, EachBreedDrawsOnlyItsOwnEars) {
+    engine::SceneObject* puppy = t.engine().loader().Instantiate("templates/dog/puppy01.json");
+    ASSERT_NE(puppy, nullptr);
+    t.Frames(1);
+    auto* skins = puppy->GetComponent<DogSkinManager>();
+    auto* skinner = puppy->GetComponent<DogSkinner>();
+    ASSERT_NE(skins, nullptr);
+    ASSERT_NE(skinner, nullptr);
+    struct Case {
+        const char* breed;
+        const char* ears;
+    };
+    const Case cases[] = {{"beagle", "ears_floppy_long"},
+                          {"dalmatian", "ears_floppy_short"},
+                          {"poodle", "ears_fluffy"},
+                          {"husky", "ears_pointy"},
+                          {"labrador", "ears_floppy_short"}};
+    ASSERT_EQ(skins->availableSkins.size(), std::size(cases));
+    std::set<std::string> otherParts;  // what the first breed draws besides its ears
+    for (const Case& c : cases) {
+        skinner->SetSkin(skins->GetSkinForID(c.breed));
+        std::set<std::string> ears, others;
+        for (const engine::Renderer* r : puppy->GetComponentsInChildren<engine::Renderer>(true)) {
+            if (!r->VisibleTo(~0))
+                continue;
+            const std::string& node = r->object().name();
+            (node.rfind("ears_", 0) == 0 ? ears : others).insert(node);
+        }
+        EXPECT_EQ(ears, std::set<std::string>{c.ears}) << c.breed;
+        if (otherParts.empty())
+            otherParts = others;
+        EXPECT_EQ(others, otherParts) << c.breed;
+    }
+    EXPECT_TRUE(otherParts.count("puppy_body"));
+    EXPECT_TRUE(otherParts.count("puppy_eyes"));
 }
 
 }  // namespace

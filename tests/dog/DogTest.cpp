@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dog/AnimationQueue.h"
 #include "dog/Dog.h"
@@ -210,6 +211,44 @@ TEST_F(DogSkinTest, BreedWithoutMaterialKeepsTheLookButIsStored) {
     skinner->SetSkin(manager->GetSkinForID("ghost"));
     EXPECT_EQ(skinner->appliedMaterial()->name, "dog_poodle");
     EXPECT_EQ(prefs().GetString("DogSkin"), "ghost");
+}
+
+TEST_F(DogSkinTest, OnlyTheBreedsOwnEarsAreDrawnUnlessItsShapeIsUnknown) {
+    skinner->earMeshes = {"ears_long", "ears_pointy"};
+    std::vector<engine::MeshRenderer*> ears;
+    for (const std::string& name : skinner->earMeshes) {
+        ears.push_back(&t.world().CreateObject(name).AddComponent<engine::MeshRenderer>());
+        ears.back()->object().SetParent(&skinner->object(), false);
+        ears.back()->materialName = "dog_skin";
+    }
+    t.Frames(1);
+    struct Case {
+        const char* breed;
+        const char* ears;
+        bool longDrawn, pointyDrawn, warned;
+    };
+    for (const Case c :
+         {Case{"poodle", "ears_pointy", false, true, false},
+          Case{"beagle", "ears_long", true, false, false}, Case{"poodle", "", true, true, false},
+          Case{"beagle", "ears_horns", true, true, true}}) {
+        DogSkin skin = manager->GetSkinForID(c.breed);
+        skin.ears = c.ears;
+        engine::ScopedLogCapture log;
+        skinner->SetSkin(skin);
+        EXPECT_EQ(ears[0]->enabled(), c.longDrawn) << c.ears;
+        EXPECT_EQ(ears[1]->enabled(), c.pointyDrawn) << c.ears;
+        EXPECT_EQ(log.Contains("unknown ears", engine::LogLevel::Warning), c.warned) << c.ears;
+        EXPECT_TRUE(body->enabled());
+    }
+    // A breed without a prepared material keeps the picture, and so the ears that match it.
+    DogSkin beagle = manager->GetSkinForID("beagle");
+    beagle.ears = "ears_long";
+    skinner->SetSkin(beagle);
+    DogSkin ghost = manager->GetSkinForID("ghost");
+    ghost.ears = "ears_pointy";
+    skinner->SetSkin(ghost);
+    EXPECT_TRUE(ears[0]->enabled());
+    EXPECT_FALSE(ears[1]->enabled());
 }
 
 TEST_F(DogSkinTest, SecondManagerRemovesItselfAndDisplayChoosesThenStarts) {
