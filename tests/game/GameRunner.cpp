@@ -76,4 +76,15 @@ nlohmann::json Preferences(const std::filesystem::path& saveDir) {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
+std::string TapsOverTheLivingRoomZones() {
+    std::string taps;
+    for (int y : {405, 435})
+        for (int x : {330, 390, 450, 510})
+            taps += "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.2\n";
+    for (int y : {390, 420, 445})
+        for (int x : {740, 800, 860, 910})
+            taps += "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.2\n";
+    return taps;
+}
+
 }  // namespace game_run

@@ -31,6 +31,10 @@ Outcome Play(const std::filesystem::path& dir, const std::string& arguments,
 Outcome PlayScript(const std::filesystem::path& dir, const std::string& lines,
                    const std::string& arguments = {});
 
+// Script taps over the floor beside and behind the puppy where the living room's drop zones lie
+// at 1280 x 720 (the puppy itself left out): every room item lying there is under one of them.
+std::string TapsOverTheLivingRoomZones();
+
 // The lines of a UTF-16 text file (the savegame).
 std::vector<std::string> Lines(const std::filesystem::path& file);
 // The preferences file of a save folder, parsed; null when it cannot be read.

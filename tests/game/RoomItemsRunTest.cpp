@@ -68,26 +68,13 @@ class RoomItemsRun : public ::testing::Test {
 
 constexpr const char* kWake = "wait 2.5\ntap 640 420\nwait 5\n";
 
-// Taps over the floor beside and behind the puppy where the living room's drop zones lie (the
-// puppy itself left out); every room item there is under one of them.
-std::string TapsOverTheZones() {
-    std::string taps;
-    for (int y : {405, 435})
-        for (int x : {330, 390, 450, 510})
-            taps += "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.2\n";
-    for (int y : {390, 420, 445})
-        for (int x : {740, 800, 860, 910})
-            taps += "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.2\n";
-    return taps;
-}
-
 TEST_F(RoomItemsRun, AGiftsContentsLandInTheRoomAndTappedOnesReachThePanelAndTheSavegame) {
     ASSERT_NO_FATAL_FAILURE(AGiftWaits());
     const std::map<std::string, int> before = Counts();
 
     // The puppy fetches the gift and opens it; then taps over the floor, back to bed and into
     // the room again (its scene loads a second time).
-    const Outcome r = Run(std::string(kWake) + "wait 4\n" + TapsOverTheZones() +
+    const Outcome r = Run(std::string(kWake) + "wait 4\n" + game_run::TapsOverTheLivingRoomZones() +
                           "wait 3\nkey escape\nwait 3\ntap 640 420\nwait 5\nkey escape\nwait 3\n"
                           "key escape\nwait 1\n");
     EXPECT_EQ(r.Minigames(), (Strings{"MinigameSleep", "MinigameStd", "MinigameSleep",

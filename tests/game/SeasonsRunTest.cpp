@@ -89,18 +89,6 @@ std::string Christmas(int year) {
 constexpr const char* kTapSock01 = "tap 782 233\nwait 3\n";
 constexpr const char* kTapSock07 = "tap 924 233\nwait 3\n";
 
-// Taps over the floor beside the puppy where the living room's drop zones lie.
-std::string TapsOverTheZones() {
-    std::string taps;
-    for (int y : {405, 435})
-        for (int x : {330, 390, 450, 510})
-            taps += "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.2\n";
-    for (int y : {390, 420, 445})
-        for (int x : {740, 800, 860, 910})
-            taps += "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.2\n";
-    return taps + "wait 2\n";
-}
-
 TEST_F(SeasonsRun, AnAdventSockOpensOnItsDayOnceAndStaysEmptyForItsSeasonYear) {
     // An Easter savegame read by the Christmas edition: both seasonal lines start afresh.
     WriteSave("easter|2025|easter_egg_02", "easter|2025|deco_easter_nest", "");
@@ -151,7 +139,8 @@ TEST_F(SeasonsRun, TheParcelOfTheSixthInThePhotoStudioIsLockedUntilItsDay) {
 TEST_F(SeasonsRun, AChristmasDecorationCollectedStaysForItsSeasonYearOnly) {
     WriteSave("christmas|2025", "christmas|2025", "");
     // The first sock holds the wreath; its room item is tapped up from the floor.
-    Outcome r = Run("2025-12-07", Christmas(2025), kTapSock01 + TapsOverTheZones());
+    Outcome r = Run("2025-12-07", Christmas(2025),
+                    kTapSock01 + game_run::TapsOverTheLivingRoomZones() + "wait 2\n");
     EXPECT_EQ(LastOf(r, "deko", "deco_xmas_wreath", "visible"), "true");
     EXPECT_EQ(Save()[5], "christmas|2025|deco_xmas_wreath");
     EXPECT_EQ(LastOf(Run("2025-12-24", Christmas(2025)), "deko", "deco_xmas_wreath", "visible"),
