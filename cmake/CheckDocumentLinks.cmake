@@ -1,0 +1,43 @@
+# Fails when a document of the repository points at a file or folder that is not there: a
+# Markdown link is taken relative to its document, a `quoted` path that starts with one of the
+# repository's top folders relative to the root. Web addresses, anchors and quoted patterns
+# (`fuzz/<area>/`, `Brush.{h,cpp}`, `*.json`) are left alone. Run with -DSOURCE_ROOT=<root>.
+set(top_folders art assets bench cmake deps docs fuzz scripts src tests)
+list(JOIN top_folders "|" top_alternatives)
+file(GLOB documents ${SOURCE_ROOT}/*.md ${SOURCE_ROOT}/docs/*.md)
+file(GLOB_RECURSE art_documents ${SOURCE_ROOT}/art/*.md)
+list(APPEND documents ${art_documents})
+set(bad "")
+foreach(document IN LISTS documents)
+  file(READ ${document} text)
+  get_filename_component(here ${document} DIRECTORY)
+  file(RELATIVE_PATH name ${SOURCE_ROOT} ${document})
+
+  # A list element may not hold an unmatched bracket, so the link's "](" becomes a marker first.
+  string(REPLACE "](" "<link>(" marked "${text}")
+  string(REGEX MATCHALL "<link>\\([^][ ();`]+\\)" links "${marked}")
+  foreach(link IN LISTS links)
+    string(REGEX REPLACE "^<link>\\(([^)]*)\\)$" "\\1" target "${link}")
+    string(REGEX REPLACE "#.*$" "" target "${target}")
+    if(target STREQUAL "" OR target MATCHES "^[a-z]+:")
+      continue()
+    endif()
+    if(NOT EXISTS "${here}/${target}")
+      string(APPEND bad "  ${name}: link to '${target}', which is not there\n")
+    endif()
+  endforeach()
+
+  string(REGEX MATCHALL "`[^][` \n;]+`" quoted "${text}")
+  foreach(span IN LISTS quoted)
+    string(REGEX REPLACE "^`(.*)`$" "\\1" path "${span}")
+    if(NOT path MATCHES "^(${top_alternatives})/" OR path MATCHES "[<>{}*]")
+      continue()
+    endif()
+    if(NOT EXISTS "${SOURCE_ROOT}/${path}")
+      string(APPEND bad "  ${name}: names '${path}', which is not there\n")
+    endif()
+  endforeach()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "These documents point at files that are not in the repository:\n${bad}")
+endif()
