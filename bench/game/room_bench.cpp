@@ -1,13 +1,19 @@
 // The game's frame in the care room, headless, as `pupteria --headless` plays it: the title (the
 // bedroom) is woken with a tap, as a player does, and once the care room is ready its frames are
 // measured: the wall time and the CPU time of a frame.
+//
+// With --room-census it measures nothing and prints, as JSON, what the care room holds and what
+// of it works every frame (bench/peer/ builds another engine's room of the same size from it).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "BenchProgram.h"
+#include "RoomCensus.h"
 #include "app/App.h"
 #include "base/Minigames.h"
 #include "core/MinigameSwitcher.h"
@@ -67,13 +73,12 @@ std::unique_ptr<engine::Engine> StartGame(const std::string& script, std::string
     return eng;
 }
 
-void BM_CareRoomFrame(benchmark::State& state) {
-    std::string error;
+// The game, played from the title into the ready care room; null (with a message) when it does
+// not get there.
+std::unique_ptr<engine::Engine> StartInCareRoom(std::string& error) {
     std::unique_ptr<engine::Engine> eng = StartGame(kWakeIntoCareRoom, error);
-    if (!eng) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!eng)
+        return nullptr;
     auto inCareRoom = [&] {
         const auto* switcher = eng->FindService<game::MinigameSwitcher>();
         return switcher != nullptr && switcher->IsMinigameReady(game::Minigames::MinigameStd) &&
@@ -82,7 +87,17 @@ void BM_CareRoomFrame(benchmark::State& state) {
     for (int i = 0; i < 60 * 30 && !inCareRoom(); ++i)
         eng->Step(kStep);
     if (!inCareRoom()) {
-        state.SkipWithError("the tap on the title did not lead to the care room");
+        error = "the tap on the title did not lead to the care room";
+        return nullptr;
+    }
+    return eng;
+}
+
+void BM_CareRoomFrame(benchmark::State& state) {
+    std::string error;
+    std::unique_ptr<engine::Engine> eng = StartInCareRoom(error);
+    if (!eng) {
+        state.SkipWithError(error.c_str());
         return;
     }
     for (auto _ : state)
@@ -91,19 +106,38 @@ void BM_CareRoomFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CareRoomFrame)->Unit(benchmark::kMicrosecond);
 
+// The census after a second in the ready care room, when every component has run its frames.
+int PrintCensus() {
+    std::string error;
+    std::unique_ptr<engine::Engine> eng = StartInCareRoom(error);
+    if (!eng) {
+        std::fprintf(stderr, "no census: %s\n", error.c_str());
+        return 1;
+    }
+    for (int i = 0; i < 60; ++i)
+        eng->Step(kStep);
+    bench::RoomCensus::Of(*eng).PrintJson(stdout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     engine::StderrSink errors(engine::LogLevel::Error);
     engine::ScopedLogSink sink(errors);
+    if (argc == 2 && std::string_view(argv[1]) == "--room-census") {
+        const int status = PrintCensus();
+        std::filesystem::remove_all(SaveFolder());
+        return status;
+    }
     bench::BenchProgram program(argc, argv);
     if (!program.Run())
         return 1;
     if (const auto frame = program.results().Find("BM_CareRoomFrame"))
         program.Printf(
             "care room, headless: %.1f us a frame, %.1f us of CPU a frame (no peer "
-            "runs in this program: a comparison with another engine's headless server "
-            "of the same room size is made apart, on the same machine)\n",
+            "runs in this program: bench/peer/compare_headless.py compares it with another "
+            "engine's headless server on a room of the same size)\n",
             frame->realSeconds * 1e6, frame->cpuSeconds * 1e6);
     std::filesystem::remove_all(SaveFolder());
     return program.ExitStatus();
