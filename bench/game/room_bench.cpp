@@ -4,8 +4,15 @@
 //
 // With --room-census it measures nothing and prints, as JSON, what the care room holds and what
 // of it works every frame (bench/peer/ builds another engine's room of the same size from it).
+// With --time-frames N it times N frames the way that room's measuring script times its own: after
+// the same warm-up, the wall clock and the CPU time of the main thread and of the whole process
+// around the N frames, printed as one line.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -120,6 +127,47 @@ int PrintCensus() {
     return 0;
 }
 
+// Frames the ready room plays before any is timed, here and in the peer's room.
+constexpr int kWarmUpFrames = 120;
+
+double CpuSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+int TimeFrames(std::string_view count) {
+    int frames = 0;
+    const auto [end, fault] = std::from_chars(count.data(), count.data() + count.size(), frames);
+    if (fault != std::errc() || end != count.data() + count.size() || frames < 1) {
+        std::fprintf(stderr, "--time-frames needs a whole number of frames above 0, not '%.*s'\n",
+                     static_cast<int>(count.size()), count.data());
+        return 1;
+    }
+    std::string error;
+    std::unique_ptr<engine::Engine> eng = StartInCareRoom(error);
+    if (!eng) {
+        std::fprintf(stderr, "nothing timed: %s\n", error.c_str());
+        return 1;
+    }
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        eng->Step(kStep);
+    const double processStart = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double threadStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const auto wallStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i)
+        eng->Step(kStep);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+    const double thread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadStart;
+    const double process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart;
+    const double perFrame = 1e6 / frames;
+    std::printf(
+        "timed frames %d: %.2f us a frame, %.2f us of main-thread CPU a frame, %.2f us of "
+        "process CPU a frame\n",
+        frames, wall.count() * perFrame, thread * perFrame, process * perFrame);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,6 +175,11 @@ int main(int argc, char** argv) {
     engine::ScopedLogSink sink(errors);
     if (argc == 2 && std::string_view(argv[1]) == "--room-census") {
         const int status = PrintCensus();
+        std::filesystem::remove_all(SaveFolder());
+        return status;
+    }
+    if (argc == 3 && std::string_view(argv[1]) == "--time-frames") {
+        const int status = TimeFrames(argv[2]);
         std::filesystem::remove_all(SaveFolder());
         return status;
     }
