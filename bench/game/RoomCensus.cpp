@@ -1,5 +1,6 @@
 #include "RoomCensus.h"
 
+#include <algorithm>
 #include <set>
 #include <string_view>
 
@@ -25,8 +26,16 @@ constexpr std::uint8_t kFrameHooks =
     engine::Component::kHookUpdate | engine::Component::kHookFixedUpdate |
     engine::Component::kHookLateUpdate | engine::Component::kHookOnGui;
 
+using Skeleton = std::vector<const engine::SceneObject*>;
+
+int IndexIn(const Skeleton& skeleton, const engine::SceneObject* object) {
+    const auto found = std::find(skeleton.begin(), skeleton.end(), object);
+    return found == skeleton.end() ? -1 : static_cast<int>(found - skeleton.begin());
+}
+
 RoomCensus::PlayingClip Describe(const engine::SceneObject& object,
-                                 const engine::AnimationClip& clip, bool loop) {
+                                 const engine::AnimationClip& clip, bool loop,
+                                 const Skeleton& skeleton) {
     RoomCensus::PlayingClip out;
     out.object = object.name();
     out.clip = clip.name();
@@ -40,10 +49,13 @@ RoomCensus::PlayingClip Describe(const engine::SceneObject& object,
     }
     out.propertyCurves = static_cast<int>(clip.propertyCurves().size());
     out.animatedObjects = static_cast<int>(paths.size());
+    for (const std::string_view path : paths)
+        out.joints.push_back(IndexIn(skeleton, path.empty() ? &object : object.FindChild(path)));
     return out;
 }
 
-void AddPlayingClips(const engine::Animator& animator, std::vector<RoomCensus::PlayingClip>& out) {
+void AddPlayingClips(const engine::Animator& animator, const Skeleton& skeleton,
+                     std::vector<RoomCensus::PlayingClip>& out) {
     const engine::AnimatorController* controller = animator.runtimeController();
     if (!controller)
         return;
@@ -56,12 +68,12 @@ void AddPlayingClips(const engine::Animator& animator, std::vector<RoomCensus::P
             continue;
         const auto& clip = definition.states[static_cast<std::size_t>(state)].clip;
         if (clip)
-            out.push_back(Describe(animator.object(), *clip, info.loop));
+            out.push_back(Describe(animator.object(), *clip, info.loop, skeleton));
     }
 }
 
 // The clips a player holds are its authored default and, on a model's object, the model's clips.
-void AddPlayingClips(const engine::Animation& animation,
+void AddPlayingClips(const engine::Animation& animation, const Skeleton& skeleton,
                      std::vector<RoomCensus::PlayingClip>& out) {
     std::set<std::string> names{animation.defaultClip()};
     if (const auto* instance = animation.GetComponent<engine::ModelInstance>())
@@ -71,7 +83,7 @@ void AddPlayingClips(const engine::Animation& animation,
     for (const std::string& name : names)
         if (const engine::AnimationState* state = animation.State(name); state && state->playing())
             out.push_back(Describe(animation.object(), state->clip(),
-                                   state->wrapMode() != engine::WrapMode::Once));
+                                   state->wrapMode() != engine::WrapMode::Once, skeleton));
 }
 
 // A JSON string of an authored name.
@@ -92,6 +104,40 @@ std::string Quoted(std::string_view text) {
     return out + '"';
 }
 
+void PrintNumbers(std::FILE* out, const std::vector<int>& numbers) {
+    std::fputc('[', out);
+    const char* separator = "";
+    for (const int number : numbers) {
+        std::fprintf(out, "%s%d", separator, number);
+        separator = ", ";
+    }
+    std::fputc(']', out);
+}
+
+// The joints of the skin with the most, and each one's nearest joint above it.
+Skeleton LargestSkeleton(const std::vector<engine::SceneObject*>& objects,
+                         std::vector<int>& parents) {
+    const engine::SkinnedMeshRenderer* largest = nullptr;
+    for (const engine::SceneObject* object : objects)
+        if (object->activeInHierarchy())
+            if (const auto* skinned = object->GetComponent<engine::SkinnedMeshRenderer>())
+                if (!largest || skinned->jointCount() > largest->jointCount())
+                    largest = skinned;
+    Skeleton skeleton;
+    if (!largest)
+        return skeleton;
+    for (std::size_t i = 0; i < largest->jointCount(); ++i)
+        skeleton.push_back(largest->joint(i));
+    for (const engine::SceneObject* joint : skeleton) {
+        int parent = -1;
+        for (const engine::SceneObject* above = joint ? joint->parent() : nullptr;
+             above && parent < 0; above = above->parent())
+            parent = IndexIn(skeleton, above);
+        parents.push_back(parent);
+    }
+    return skeleton;
+}
+
 void PrintCounts(std::FILE* out, const std::map<std::string, int>& counts) {
     std::fputc('{', out);
     const char* separator = "";
@@ -109,6 +155,7 @@ RoomCensus RoomCensus::Of(engine::Engine& engine) {
     const engine::World& world = engine.world();
     std::set<const engine::SceneObject*> joints;
     const std::vector<engine::SceneObject*> objects = world.objects();
+    const Skeleton skeleton = LargestSkeleton(objects, census.jointParents);
     for (const engine::SceneObject* object : objects) {
         if (!object->activeInHierarchy()) {
             ++census.inactiveObjects;
@@ -131,9 +178,9 @@ RoomCensus RoomCensus::Of(engine::Engine& engine) {
                     if (const engine::SceneObject* joint = skinned->joint(i))
                         joints.insert(joint);
             } else if (const auto* animator = dynamic_cast<const engine::Animator*>(&component)) {
-                AddPlayingClips(*animator, census.clips);
+                AddPlayingClips(*animator, skeleton, census.clips);
             } else if (const auto* animation = dynamic_cast<const engine::Animation*>(&component)) {
-                AddPlayingClips(*animation, census.clips);
+                AddPlayingClips(*animation, skeleton, census.clips);
             } else if (const auto* system =
                            dynamic_cast<const engine::ParticleSystem*>(&component)) {
                 census.particles.push_back({object->name(), system->isPlaying(),
@@ -164,16 +211,20 @@ void RoomCensus::PrintJson(std::FILE* out) const {
                      Quoted(skin.object).c_str(), skin.joints);
         separator = ",";
     }
-    std::fputs("],\n  \"clips\": [", out);
+    std::fputs("],\n  \"jointParents\": ", out);
+    PrintNumbers(out, jointParents);
+    std::fputs(",\n  \"clips\": [", out);
     separator = "";
     for (const PlayingClip& clip : clips) {
         std::fprintf(out,
                      "%s\n    {\"object\": %s, \"clip\": %s, \"length\": %.4f, \"loop\": "
                      "%s, \"transformCurves\": %d, \"transformKeys\": %d, \"propertyCurves\": %d, "
-                     "\"animatedObjects\": %d}",
+                     "\"animatedObjects\": %d, \"joints\": ",
                      separator, Quoted(clip.object).c_str(), Quoted(clip.clip).c_str(), clip.length,
                      clip.loop ? "true" : "false", clip.transformCurves, clip.transformKeys,
                      clip.propertyCurves, clip.animatedObjects);
+        PrintNumbers(out, clip.joints);
+        std::fputc('}', out);
         separator = ",";
     }
     std::fputs("],\n  \"particles\": [", out);

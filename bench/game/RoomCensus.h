@@ -27,6 +27,8 @@ struct RoomCensus {
         int transformKeys = 0;
         int propertyCurves = 0;
         int animatedObjects = 0;  // distinct paths the transform curves drive
+        // For each of those objects, its index among the skeleton's joints (-1: not a joint).
+        std::vector<int> joints;
     };
     struct Particles {
         std::string object;
@@ -38,6 +40,9 @@ struct RoomCensus {
     int activeObjects = 0;
     int inactiveObjects = 0;
     int jointObjects = 0;  // active objects that are joints of a skin
+    // The skeleton, the joints of the skin with the most: for each joint the index of the
+    // nearest joint above it (-1 for a root of the skeleton).
+    std::vector<int> jointParents;
     // Enabled components on active objects, by type name.
     std::map<std::string, int> components;
     // Of those, the ones the frame calls (an update, late or fixed update or GUI hook of their

@@ -11,14 +11,15 @@ The room is built from the census our benchmark prints, so it follows the care r
 changes. What is matched, and how:
 
 - Objects: every active object of ours that is not a joint of the puppy's skin is one node; the
-  joints are the bones of one Skeleton, as the peer keeps bones inside the skeleton and not as
-  nodes. Inactive objects are left out on both sides (neither frame visits them).
+  joints are the bones of one Skeleton, each under the same parent as ours, as the peer keeps
+  bones inside the skeleton and not as nodes. Inactive objects are left out on both sides
+  (neither frame visits them).
 - Mesh renderers: one MeshInstance with a shared primitive cube per renderer of ours (the skinned
   ones are children of the Skeleton and bound to it). Neither side draws: our headless run builds
   no frame packet and the peer's server has a dummy renderer.
 - The puppy's animation: an AnimationPlayer plays, looping, a clip of the length of the clip our
-  puppy plays, with one transform track per object our clip moves, on as many bones, and as many
-  keys per track as our clip has per curve. A key of the peer's transform track carries position,
+  puppy plays, with one transform track per object our clip moves, on the same bones, and as
+  many keys per track as our clip has per curve. A key of the peer's transform track carries position,
   rotation and scale together, as our three curves of an object do.
 - Per-frame components: as many nodes as our frame calls components (updates, late and fixed
   updates, GUI passes, routines) carry a script whose _process only adds up the frame time. Ours do
@@ -91,7 +92,23 @@ class Room:
         clip = max(clips, key=lambda c: c["transformKeys"])
         self.clip_name = clip["clip"]
         self.clip_length = float(clip["length"])
-        self.tracks = min(int(clip["animatedObjects"]), max(self.bones, 1))
+        # What each track moves: a bone (its index) or, for an object of ours that is not a
+        # joint, a plain node (None).
+        joints = clip.get("joints") or list(range(min(int(clip["animatedObjects"]), self.bones)))
+        self.track_targets = [j if 0 <= j < self.bones else None for j in joints]
+        self.tracks = len(self.track_targets)
+        parents = census.get("jointParents") or []
+        if len(parents) != self.bones:
+            parents = [made_up_bone_parent(b) for b in range(self.bones)]
+        # The peer wants each bone after its parent: renumber the joints in that order.
+        order = parents_first(parents)
+        number_of = {joint: index for index, joint in enumerate(order)}
+        self.bone_parents = [-1 if parents[j] < 0 else number_of[parents[j]] for j in order]
+        self.track_targets = [None if j is None else number_of[j] for j in self.track_targets]
+        moved = [bone for bone in self.track_targets if bone is not None]
+        if not moved:
+            fail("the puppy's clip moves none of the skeleton's joints")
+        self.checked_bone = moved[0]
         curves = max(int(clip["transformCurves"]), 1)
         self.keys_per_track = max(2, round(int(clip["transformKeys"]) / curves))
         # Our objects that become plain nodes: what is left once each renderer, camera, canvas
@@ -100,6 +117,8 @@ class Room:
                             self.cameras - self.canvases)
         if self.plain_nodes < 0:
             fail("the census has more renderers, cameras and canvases than objects")
+        if self.track_targets.count(None) > self.plain_nodes:
+            fail("the clip moves more objects outside the skeleton than the room has plain nodes")
         if self.particle_systems:
             fail("the census has particle systems; this room has no CPUParticles for them yet")
 
@@ -112,8 +131,23 @@ def transform(x=0.0, y=0.0, z=0.0):
     return "Transform( 1, 0, 0, 0, 1, 0, 0, 0, 1, %s, %s, %s )" % (number(x), number(y), number(z))
 
 
-def bone_parent(index):
-    # A spine of eight bones from the root; the others hang from it in short limbs of three.
+def parents_first(parents):
+    """The joints in their own order, except that a joint comes after its parent."""
+    order, placed = [], set()
+    while len(order) < len(parents):
+        before = len(order)
+        for joint, parent in enumerate(parents):
+            if joint not in placed and (parent < 0 or parent in placed):
+                order.append(joint)
+                placed.add(joint)
+        if len(order) == before:
+            fail("the census's joints do not form a tree")
+    return order
+
+
+def made_up_bone_parent(index):
+    # For a census without the skeleton's shape: a spine of eight bones from the root, the others
+    # hanging from it in short limbs of three.
     if index == 0:
         return -1
     if index < 8:
@@ -146,10 +180,16 @@ def scene_text(room):
               '[sub_resource type="Animation" id=3]',
               f'resource_name = "{room.clip_name}"',
               f"length = {number(room.clip_length)}", "loop = true", "step = 0.0333333"]
-    for track in range(room.tracks):
+    plain_targets = 0
+    for track, bone in enumerate(room.track_targets):
         prefix = f"tracks/{track}"
+        if bone is None:
+            target = f"../Object{plain_targets}"
+            plain_targets += 1
+        else:
+            target = f"Skeleton:bone_{bone:02d}"
         lines += [f'{prefix}/type = "transform"',
-                  f'{prefix}/path = NodePath("Skeleton:bone_{track:02d}")',
+                  f'{prefix}/path = NodePath("{target}")',
                   f"{prefix}/interp = 1", f"{prefix}/loop_wrap = true",
                   f"{prefix}/imported = false", f"{prefix}/enabled = true",
                   f"{prefix}/keys = PoolRealArray( "
@@ -178,7 +218,7 @@ def scene_text(room):
     bones = []
     for b in range(room.bones):
         prefix = f"bones/{b}"
-        bones += [f'{prefix}/name = "bone_{b:02d}"', f"{prefix}/parent = {bone_parent(b)}",
+        bones += [f'{prefix}/name = "bone_{b:02d}"', f"{prefix}/parent = {room.bone_parents[b]}",
                   f"{prefix}/rest = {transform(y=0.1 if b else 0.0)}", f"{prefix}/enabled = true",
                   f"{prefix}/bound_children = [  ]"]
     node("Skeleton", "Skeleton", "Puppy", bones)
@@ -239,6 +279,8 @@ MEASURE_SCRIPT = """extends Spatial
 # clock, the CPU time of the main thread and of the whole process (every thread) around them,
 # read from the kernel's per-thread run times in nanoseconds (the script cannot reach a CPU clock).
 const WARM_UP = %(warm_up)d
+# A bone the clip moves: that it moved shows the animation played.
+const CHECKED_BONE = %(checked_bone)d
 const EXPECTED = {"nodes": %(nodes)d, "bones": %(bones)d, "tracks": %(tracks)d, "keys": %(keys)d, "scripts": %(scripts)d}
 
 var frames = 600
@@ -283,7 +325,7 @@ func _ready():
 func _process(_delta):
 \tframe += 1
 \tif frame == WARM_UP:
-\t\tpose_start = skeleton.get_bone_pose(0)
+\t\tpose_start = skeleton.get_bone_pose(CHECKED_BONE)
 \t\tsettle_run_times()
 \t\tprocess_start = process_run_time()
 \t\tthread_start = run_time("/proc/self/task/%%d/schedstat" %% OS.get_process_id())
@@ -293,7 +335,7 @@ func _process(_delta):
 \t\tsettle_run_times()
 \t\tvar thread = run_time("/proc/self/task/%%d/schedstat" %% OS.get_process_id()) - thread_start
 \t\tvar process = process_run_time() - process_start
-\t\tif skeleton.get_bone_pose(0).is_equal_approx(pose_start):
+\t\tif skeleton.get_bone_pose(CHECKED_BONE).is_equal_approx(pose_start):
 \t\t\tprinterr("peer room: the animation did not move the bones")
 \t\t\tget_tree().quit(1)
 \t\t\treturn
@@ -370,7 +412,7 @@ def main():
     (out / "room.tscn").write_text(scene)
     (out / "per_frame.gd").write_text(PER_FRAME_SCRIPT)
     (out / "measure.gd").write_text(MEASURE_SCRIPT % {
-        "warm_up": WARM_UP_FRAMES, "nodes": nodes, "bones": room.bones, "tracks": room.tracks,
+        "warm_up": WARM_UP_FRAMES, "checked_bone": room.checked_bone, "nodes": nodes, "bones": room.bones, "tracks": room.tracks,
         "keys": room.tracks * room.keys_per_track, "scripts": room.per_frame})
     print(f"peer room in {out}: {nodes} nodes for our {room.objects} active objects "
           f"({room.bones} of them the skeleton's bones), {room.meshes + room.skinned_meshes} "
