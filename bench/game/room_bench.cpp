@@ -113,7 +113,8 @@ void BM_CareRoomFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CareRoomFrame)->Unit(benchmark::kMicrosecond);
 
-// The census after a second in the ready care room, when every component has run its frames.
+// The census after a second in the ready care room, when every component has run its frames,
+// taken at a frame in which the puppy plays a clip (it rests a moment between some of them).
 int PrintCensus() {
     std::string error;
     std::unique_ptr<engine::Engine> eng = StartInCareRoom(error);
@@ -123,7 +124,12 @@ int PrintCensus() {
     }
     for (int i = 0; i < 60; ++i)
         eng->Step(kStep);
-    bench::RoomCensus::Of(*eng).PrintJson(stdout);
+    bench::RoomCensus census = bench::RoomCensus::Of(*eng);
+    for (int i = 0; i < 60 * 10 && census.clips.empty(); ++i) {
+        eng->Step(kStep);
+        census = bench::RoomCensus::Of(*eng);
+    }
+    census.PrintJson(stdout);
     return 0;
 }
 

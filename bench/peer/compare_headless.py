@@ -103,7 +103,8 @@ def main():
         print(room_line)
 
         print(f"{options.runs} interleaved runs of {options.frames} frames each, at a fixed "
-              f"1/60 s step (load average before: {load()})")
+              f"1/60 s step, start-up not timed; neither side draws (our headless run builds no "
+              f"frame packet, the server's renderer is a dummy); load average before: {load()}")
         results = {"ours": [], "peer": []}
         for _ in range(options.runs):
             results["ours"].append(timed(run(our_command, "bench_game"), "bench_game"))
