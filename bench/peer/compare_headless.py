@@ -113,17 +113,20 @@ def main():
 
     medians = {side: [statistics.median(run[i] for run in runs) for i in range(3)]
                for side, runs in results.items()}
+    fastest = {side: min(run[0] for run in runs) for side, runs in results.items()}
     for side, label in (("ours", "ours, bench_game"), ("peer", f"peer, {PEER}")):
         wall, thread, process = medians[side]
         print(f"{label:>22}: {wall:8.2f} us a frame, {thread:8.2f} us main-thread CPU, "
-              f"{process:8.2f} us process CPU (medians)")
+              f"{process:8.2f} us process CPU (medians); fastest run {fastest[side]:.2f} us a "
+              "frame")
     wall_ratio = medians["ours"][0] / medians["peer"][0]
     cpu_ratio = medians["ours"][2] / medians["peer"][2]
     verdict = "met" if wall_ratio <= GOAL else "MISSED"
+    # On a busy machine single runs stray upwards; the fastest runs' ratio shows how far.
     print(f"ours/peer: {wall_ratio:.2f} of the peer's frame time, {cpu_ratio:.2f} of its CPU a "
-          f"frame (goal <= {GOAL}: {verdict})")
+          f"frame (goal <= {GOAL}: {verdict}); fastest runs: "
+          f"{fastest['ours'] / fastest['peer']:.2f}")
     return 0 if wall_ratio <= GOAL else 1
-
 
 if __name__ == "__main__":
     sys.exit(main())
