@@ -19,14 +19,16 @@ changes. What is matched, and how:
   no frame packet and the peer's server has a dummy renderer.
 - The puppy's animation: an AnimationPlayer plays, looping, a clip of the length of the clip our
   puppy plays, with one transform track per object our clip moves, on the same bones, and as
-  many keys per track as our clip has per curve. A key of the peer's transform track carries position,
-  rotation and scale together, as our three curves of an object do.
+  many keys per track as our clip has per curve. A key of the peer's transform track carries
+  position, rotation and scale together, as our three curves of an object do.
 - Per-frame components: as many nodes as our frame calls components (updates, late and fixed
   updates, GUI passes, routines) carry a script whose _process only adds up the frame time. Ours do
   the game's logic, so the peer pays the engine's dispatch of a script call and little more: this
   leans the comparison towards the peer.
 - Colliders: a StaticBody with a box CollisionShape per box collider of ours, with the physics
   step at our fixed step (50 a second), so both run about 0.83 physics steps a 1/60 s frame.
+- Particle systems: a CPUParticles node (simulated on the CPU, as ours are) per system of ours,
+  emitting as ours does, with as many particles as ours had alive in the census frame.
 - Sound sources: an AudioStreamPlayer3D, idle, per source of ours (the server's sound is a dummy
   driver, as our headless run records sounds instead of playing them); a Listener on the camera.
 - Screen UI: a CanvasLayer per canvas of ours, and under the first one a TextureRect per picture
@@ -34,14 +36,16 @@ changes. What is matched, and how:
   immediate-mode GUI); the peer's controls only redraw on change, again in the peer's favour.
 
 A node carries one kind of thing where our object carries several components, so the peer's room
-has some more nodes than we have objects (colliders' shapes, sound players, the UI's controls, the
-animation player, the root); the room's line printed at start-up gives both counts.
+has some more nodes than we have objects (the root, the puppy's holder and animation player, the
+listener, colliders' bodies and shapes, sound players, the UI's controls); the line
+make_peer_room.py prints gives both counts.
 """
 
 import argparse
 import json
 import math
 import pathlib
+import re
 import sys
 
 # Frames the ready room plays before any is timed, as in bench_game.
@@ -85,12 +89,12 @@ class Room:
         self.per_frame = sum(int(count) for count in census["perFrame"].values())
         self.gui_pictures = int(census["guiPictures"])
         self.gui_texts = int(census["guiTexts"])
-        self.particle_systems = len(census.get("particles", []))
+        self.particles = census.get("particles", [])
         clips = census["clips"]
         if not clips:
             fail("the census shows no clip playing on the puppy")
         clip = max(clips, key=lambda c: c["transformKeys"])
-        self.clip_name = clip["clip"]
+        self.clip_name = re.sub(r"[^A-Za-z0-9_]", "_", str(clip["clip"])) or "clip"
         self.clip_length = float(clip["length"])
         # What each track moves: a bone (its index) or, for an object of ours that is not a
         # joint, a plain node (None).
@@ -111,16 +115,15 @@ class Room:
         self.checked_bone = moved[0]
         curves = max(int(clip["transformCurves"]), 1)
         self.keys_per_track = max(2, round(int(clip["transformKeys"]) / curves))
-        # Our objects that become plain nodes: what is left once each renderer, camera, canvas
-        # and the skeleton has its own node.
+        # Our objects that become plain nodes: what is left once each renderer, camera, canvas,
+        # particle system and the skeleton has its own node.
         self.plain_nodes = (self.objects - self.bones - 1 - self.skinned_meshes - self.meshes -
-                            self.cameras - self.canvases)
+                            self.cameras - self.canvases - len(self.particles))
         if self.plain_nodes < 0:
-            fail("the census has more renderers, cameras and canvases than objects")
+            fail("the census has more renderers, cameras, canvases and particle systems than "
+                 "objects")
         if self.track_targets.count(None) > self.plain_nodes:
             fail("the clip moves more objects outside the skeleton than the room has plain nodes")
-        if self.particle_systems:
-            fail("the census has particle systems; this room has no CPUParticles for them yet")
 
 
 def number(value):
@@ -236,6 +239,13 @@ def scene_text(room):
         node(f"Mesh{m}", "MeshInstance", ".",
              ["transform = " + transform(m % 10 - 5, 0, m // 10 - 4), "mesh = SubResource( 1 )"]
              + per_frame())
+    for p, system in enumerate(room.particles):
+        alive = max(1, int(system.get("alive", 0)))
+        rate = float(system.get("rateOverTime", 0))
+        node(f"Particles{p}", "CPUParticles", ".",
+             ["mesh = SubResource( 1 )", f"amount = {alive}",
+              f"lifetime = {number(alive / rate if rate > 0 else 1.0)}",
+              f"emitting = {'true' if system.get('playing') else 'false'}"])
     for p in range(room.plain_nodes):
         node(f"Object{p}", "Spatial", ".", per_frame())
     if scripted < room.per_frame:
