@@ -128,10 +128,23 @@ std::unique_ptr<WindowGame> OpenGame(const std::string& scene, std::string& erro
     return game;
 }
 
-// Unpaced: each iteration is one frame, timed on its own for the percentiles.
+// The processor time of every thread of the process so far, in milliseconds.
+double ProcessCpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) * 1e-3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Unpaced: each iteration is one frame, timed on its own for the percentiles. A software
+// rasterizer draws on threads of its own, so the processor time of all threads is counted too:
+// unlike the wall time it hardly depends on how many cores are free.
 void BM_WindowFrame(benchmark::State& state, WindowGame* game) {
     game->window->SetFrameRateCap(0);
     std::vector<double> ms;
+    const double cpuBefore = ProcessCpuMilliseconds();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         game->engine->Step(kStep);
@@ -139,6 +152,8 @@ void BM_WindowFrame(benchmark::State& state, WindowGame* game) {
     }
     if (ms.empty())
         return;
+    state.counters["all_threads_cpu_ms"] =
+        (ProcessCpuMilliseconds() - cpuBefore) / static_cast<double>(ms.size());
     std::sort(ms.begin(), ms.end());
     state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
     state.counters["max_ms"] = ms.back();
@@ -205,9 +220,14 @@ int main(int argc, char** argv) {
         "%zu GUI commands a frame\n",
         scene.c_str(), frame.cameras.size(), items, triangles,
         frame.overlay ? frame.overlay->commands.size() : 0, frame.gui ? frame.gui->size() : 0);
-    if (const auto unpaced = program.results().Find(unpacedName))
+    if (const auto unpaced = program.results().Find(unpacedName)) {
         program.Printf("  a frame as fast as it goes: %.3f ms, %.3f ms of CPU\n",
                        unpaced->realSeconds * 1e3, unpaced->cpuSeconds * 1e3);
+        if (const auto all = unpaced->counters.find("all_threads_cpu_ms");
+            all != unpaced->counters.end())
+            program.Printf("  processor time of all the process's threads: %.3f ms a frame\n",
+                           all->second);
+    }
     if (const auto fps = program.results().Counter(pacedName, "fps"))
         program.Printf("  paced loop: %.1f frames a second\n", *fps);
     rusage usage{};
