@@ -178,3 +178,22 @@ TEST_F(LoaderFixture, EveryFieldOfAValidSceneIsTakenAndNoneIsReportedUnknown) {
     EXPECT_EQ(r->counter, 4) << "a whole number written with a point is still whole";
     EXPECT_EQ(r->target.get(), t->world().Find("a/b"));
 }
+
+TEST_F(LoaderFixture, AnUnknownFieldIsReportedByItsPathAtEveryLevelOfAScene) {
+    Write("scenes/typos.scene.json", R"({"name": "typos", "object": [], "objects": [
+        {"name": "a", "colour": 1, "transform": {"position": [1, 2, 3], "size": 2},
+         "components": [{"type": "Recorder", "counter": 4, "countr": 5}]}]})");
+    auto roots = t->engine().loader().LoadScene("scenes/typos.scene.json");
+    ASSERT_TRUE(roots);
+    for (const char* expected :
+         {"/object: unknown field 'object'", "/objects/0/colour: unknown field 'colour'",
+          "/objects/0/transform/size: unknown field 'size'",
+          "/objects/0/components/0/countr: unknown field 'countr'"})
+        EXPECT_TRUE(log.Contains(expected, LogLevel::Error)) << expected;
+    EXPECT_EQ(log.Count(LogLevel::Error), 4u);
+    // The known fields around each typo still load.
+    SceneObject* a = t->world().Find("a");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->transform().localPosition(), Vec3(1, 2, 3));
+    EXPECT_EQ(a->GetComponent<Recorder>()->counter, 4);
+}
