@@ -15,8 +15,7 @@ namespace {
 
 TEST(PuppyModel, HoldsTheDogsBonesAndClips) {
     const auto assets = testing_support::AssetsDir();
-    if (!engine::files::Exists(assets / "models/dog/puppy.glb"))
-        GTEST_SKIP() << "no puppy model yet";
+    ASSERT_TRUE(engine::files::Exists(assets / "models/dog/puppy.glb")) << "the puppy is shipped";
     engine::LogCapture log;
     engine::Log::AddSink(&log);
     engine::ModelCache cache(assets);
@@ -59,8 +58,7 @@ TEST(ShippedModels, AllLoadWithoutAComplaint) {
         EXPECT_TRUE(log.Lines().empty()) << path << ": " << log.Lines()[0].text;
         EXPECT_FALSE(model->roots.empty()) << path;
     }
-    if (models == 0)
-        GTEST_SKIP() << "no models yet";
+    EXPECT_GT(models, 0) << "the rooms and the puppy are shipped models";
 }
 
 }  // namespace
