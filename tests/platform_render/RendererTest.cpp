@@ -143,6 +143,25 @@ TEST_F(RendererFixture, DrawListCullsByLayerStateAndOrdersFarToNear) {
         }
 }
 
+TEST_F(RendererFixture, AFloorWhoseOriginLiesNearIsDrawnAfterWhatStandsOnIt) {
+    auto& cam = t.world().CreateObject("cam").AddComponent<engine::Camera>();
+    MeshRenderer& floor = Mesh("floor", {0, -1, 3});
+    floor.shape = engine::PrimitiveShape::Plane;  // 10 x 10: it reaches 8 units ahead
+    Mesh("box", {0, 0, 5});
+    Mesh("ball", {0, 0, 2}).shape = engine::PrimitiveShape::Sphere;
+    engine::FrameBuilder builder(t.engine());
+    const auto items = builder.BuildView(cam, 1280, 720).items;
+    std::vector<engine::PrimitiveShape> order;
+    for (const DrawItem& item : items)
+        for (const auto shape : {engine::PrimitiveShape::Plane, engine::PrimitiveShape::Cube,
+                                 engine::PrimitiveShape::Sphere})
+            if (item.mesh == engine::PrimitiveMeshPtr(shape))
+                order.push_back(shape);
+    EXPECT_EQ(order, (std::vector<engine::PrimitiveShape>{engine::PrimitiveShape::Sphere,
+                                                          engine::PrimitiveShape::Cube,
+                                                          engine::PrimitiveShape::Plane}));
+}
+
 TEST_F(RendererFixture, BillboardsFaceTheCamera) {
     auto& camObject = t.world().CreateObject("cam");
     camObject.transform().SetPosition({3, 4, -5});

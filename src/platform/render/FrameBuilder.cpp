@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
@@ -66,6 +67,20 @@ Mat4 LyingOn(Vec3 point, Vec3 normal, float size) {
     return m;
 }
 
+// How far in front of the camera the farthest corner of the item's box lies; a mesh with no box
+// (one not measured) counts as its origin.
+float FarthestDepth(const DrawContext& context, const DrawItem& item) {
+    const Vec3 low = item.mesh ? item.mesh->boundsMin : Vec3(0);
+    const Vec3 high = item.mesh ? item.mesh->boundsMax : Vec3(0);
+    float farthest = -std::numeric_limits<float>::max();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 local((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
+                         (corner & 4) ? high.z : low.z, 1.0f);
+        farthest = std::max(farthest, context.DepthOf(Vec3(item.localToWorld * local)));
+    }
+    return farthest;
+}
+
 }  // namespace
 
 FrameBuilder::FrameBuilder(Engine& engine) : engine_(engine), shadow_(MakeShadowPicture()) {}
@@ -108,6 +123,7 @@ CameraView FrameBuilder::BuildView(const Camera& camera, int targetWidth, int ta
         for (std::size_t i = first; i < view.items.size(); ++i) {
             DrawItem& item = view.items[i];
             item.depth = depth;
+            item.farDepth = FarthestDepth(context, item);
             item.layer = component->object().layer();
             item.sourceId = IdOf(component);
             if (item.skinPalette.size() > kMaxSkinJoints)
@@ -123,7 +139,10 @@ CameraView FrameBuilder::BuildView(const Camera& camera, int targetWidth, int ta
                          const bool bBlend = b.material.alpha == SurfaceAlpha::Blend;
                          if (aBlend != bBlend)
                              return bBlend;
-                         return aBlend ? a.depth > b.depth : a.depth < b.depth;
+                         // Opaque surfaces hide what lies behind them before it is shaded. A
+                         // big floor or wall whose origin lies near the camera goes after what
+                         // stands on it or before it, so that less of it is shaded for nothing.
+                         return aBlend ? a.depth > b.depth : a.farDepth < b.farDepth;
                      });
     AddCanvases(camera, view);
     return view;

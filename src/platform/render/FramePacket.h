@@ -55,10 +55,11 @@ struct DrawItem {
     std::vector<Mat4> skinPalette;
     // Built anew every frame (particles, trails): the backend streams it instead of keeping it.
     bool transient = false;
-    // Higher orders are drawn later; within an order opaque items come first (near to far),
-    // then see-through ones from far to near.
+    // Higher orders are drawn later; within an order opaque items come first (near to far by
+    // `farDepth`), then see-through ones from far to near (by `depth`).
     int sortingOrder = 0;
-    float depth = 0;  // distance of the item's origin in front of the camera
+    float depth = 0;     // distance of the item's origin in front of the camera
+    float farDepth = 0;  // that of the farthest corner of the box round its mesh
     int layer = 0;
     std::uint64_t sourceId = 0;  // the contributing component, for tests and diagnostics
 };
