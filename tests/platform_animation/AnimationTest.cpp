@@ -186,6 +186,33 @@ TEST_F(AnimationTest, CurvesMoveChildrenByPathAndTimesAreReported) {
     EXPECT_NEAR(animation.State("nod")->time(), 1.5f, 1e-5f);
 }
 
+TEST_F(AnimationTest, CurvesFollowAReplacedClipAndARecreatedTarget) {
+    engine::SceneObject& ear = t.world().CreateObject("ear", &dog);
+    engine::SceneObject& paw = t.world().CreateObject("paw", &dog);
+    auto wiggle = [](std::string path) {
+        auto clip = std::make_shared<AnimationClip>("wiggle", 1.0f, WrapMode::Loop);
+        clip->AddPositionKey(path, 0, Vec3(5, 0, 0));
+        return clip;
+    };
+    animation.AddClip(wiggle("ear"));
+    animation.Play("wiggle");
+    animation.Advance(0.1f);
+    EXPECT_EQ(ear.transform().localPosition().x, 5.0f);
+
+    // The same name and the same number of curves, but another object.
+    animation.AddClip(wiggle("paw"));
+    animation.Play("wiggle");
+    animation.Advance(0.1f);
+    EXPECT_EQ(paw.transform().localPosition().x, 5.0f);
+
+    // The posed object goes and another one of that name takes its place.
+    t.world().Destroy(paw);
+    t.world().FlushDestroyed();
+    engine::SceneObject& newPaw = t.world().CreateObject("paw", &dog);
+    animation.Advance(0.1f);
+    EXPECT_EQ(newPaw.transform().localPosition().x, 5.0f);
+}
+
 TEST_F(AnimationTest, ClipsComeFromDataFilesThroughTheCache) {
     testing_support::TempDir data;
     engine::files::CreateFolders(data.path() / "animations");

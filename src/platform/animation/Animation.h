@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -56,6 +57,7 @@ class AnimationState {
     bool playing_ = false;
     bool fresh_ = false;      // the next step also reaches events at the current time
     std::uint64_t play_ = 0;  // counts starts and stops, so late events of an old play are dropped
+    clip_playback::CurveTargets curveTargets_;  // bound when the clip is first posed
 };
 
 // Plays named clips on the object it sits on: the clips' curves move the object and its
@@ -117,6 +119,7 @@ class Animation : public Component {
     void StopState(AnimationState& state);
     void StartState(AnimationState& state, float weight);
     void PoseObjects();
+    std::span<Handle<SceneObject>* const> CurveTargetsOf(AnimationState& state);
 
     std::vector<std::unique_ptr<AnimationState>> states_;
     std::string defaultClip_;

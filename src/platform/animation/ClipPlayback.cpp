@@ -68,26 +68,41 @@ void CollectEvents(const AnimationClip& clip, WrapMode wrap, double from, double
     }
 }
 
-void PoseBlend::Add(const AnimationClip& clip, float localTime, float weight) {
+void PoseBlend::Add(const AnimationClip& clip, float localTime, float weight,
+                    std::span<Handle<SceneObject>* const> curveTargets) {
     if (weight <= 0)
         return;
-    for (const TransformCurve& curve : clip.curves()) {
-        auto it = std::find_if(channels_.begin(), channels_.end(), [&](const Channel& c) {
-            return c.property == curve.property && c.path == curve.path;
-        });
-        if (it == channels_.end()) {
-            channels_.push_back({curve.path, curve.property});
-            it = channels_.end() - 1;
+    const std::vector<TransformCurve>& curves = clip.curves();
+    const bool bound = curveTargets.size() == curves.size();
+    // A clip holds one curve per path and property, so the first clip of a pose needs no search.
+    const bool first = channels_.empty();
+    if (first)
+        channels_.reserve(curves.size());
+    for (std::size_t index = 0; index < curves.size(); ++index) {
+        const TransformCurve& curve = curves[index];
+        Channel* channel = nullptr;
+        if (!first) {
+            auto it = std::find_if(channels_.begin(), channels_.end(), [&](const Channel& c) {
+                return c.property == curve.property && *c.path == curve.path;
+            });
+            if (it != channels_.end())
+                channel = &*it;
         }
-        it->weight += weight;
+        if (!channel) {
+            channel = &channels_.emplace_back();
+            channel->path = &curve.path;
+            channel->property = curve.property;
+            channel->target = bound ? curveTargets[index] : nullptr;
+        }
+        channel->weight += weight;
         if (curve.property == AnimatedProperty::Rotation) {
             Quat q = curve.SampleRotation(localTime);
             // Keep every contribution on the same hemisphere so the sum blends the short way.
-            if (glm::dot(it->rotation, q) < 0)
+            if (glm::dot(channel->rotation, q) < 0)
                 q = -q;
-            it->rotation += q * weight;
+            channel->rotation += q * weight;
         } else {
-            it->vector += curve.SampleVector(localTime) * weight;
+            channel->vector += curve.SampleVector(localTime) * weight;
         }
     }
     for (const PropertyCurve& curve : clip.propertyCurves()) {
@@ -114,13 +129,24 @@ void PoseBlend::Add(const AnimationClip& clip, float localTime, float weight) {
 SceneObject* PoseTargets::Find(SceneObject& root, const std::string& path) {
     if (path.empty())
         return &root;
-    Handle<SceneObject>& cached = objects[path];
-    SceneObject* target = cached.get();
+    return Resolve(root, path, objects[path]);
+}
+
+SceneObject* PoseTargets::Resolve(SceneObject& root, const std::string& path,
+                                  Handle<SceneObject>& entry) {
+    SceneObject* target = entry.get();
     if (!target || !target->IsDescendantOf(root)) {
         target = root.FindChild(path);
-        cached = target ? target->handle() : Handle<SceneObject>{};
+        entry = target ? target->handle() : Handle<SceneObject>{};
     }
     return target;
+}
+
+void BindCurves(const AnimationClip& clip, PoseTargets& targets, CurveTargets& out) {
+    out.clear();
+    out.reserve(clip.curves().size());
+    for (const TransformCurve& curve : clip.curves())
+        out.push_back(curve.path.empty() ? nullptr : &targets.Entry(curve.path));
 }
 
 void PoseBlend::ApplyProperty(SceneObject& root, const PropertyChannel& channel,
@@ -173,7 +199,8 @@ void PoseBlend::Apply(SceneObject& root, PoseTargets& targets) {
     for (const Channel& c : channels_) {
         if (c.weight <= 0)
             continue;
-        SceneObject* target = targets.Find(root, c.path);
+        SceneObject* target =
+            c.target ? PoseTargets::Resolve(root, *c.path, *c.target) : targets.Find(root, *c.path);
         if (!target)
             continue;
         Transform& t = target->transform();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -51,13 +52,26 @@ struct PoseTargets {
 
     // The object at `path` below `root` ("" is the root itself); null when there is none.
     SceneObject* Find(SceneObject& root, const std::string& path);
+    // The remembered object of a non-empty `path`. The entry keeps its address for as long as
+    // these targets live, so a player can bind a clip's curves to it once and skip the lookup.
+    Handle<SceneObject>& Entry(const std::string& path) { return objects[path]; }
+    // The object of `entry`, found again below `root` when it is gone or no longer below it.
+    static SceneObject* Resolve(SceneObject& root, const std::string& path,
+                                Handle<SceneObject>& entry);
 };
+
+// For each transform curve of a clip, its entry in the player's PoseTargets (null for the root
+// itself); made when the player takes the clip, dropped when the clip is replaced.
+using CurveTargets = std::vector<Handle<SceneObject>*>;
+void BindCurves(const AnimationClip& clip, PoseTargets& targets, CurveTargets& out);
 
 // Weighted blend of the poses of several clips, applied to the objects below a root: placements,
 // active flags and component fields.
 class PoseBlend {
   public:
-    void Add(const AnimationClip& clip, float localTime, float weight);
+    // `curveTargets`, when given, are the clip's curves bound by BindCurves.
+    void Add(const AnimationClip& clip, float localTime, float weight,
+             std::span<Handle<SceneObject>* const> curveTargets = {});
     // Writes the blended local placements and values.
     void Apply(SceneObject& root, PoseTargets& targets);
     bool empty() const { return channels_.empty() && properties_.empty(); }
@@ -75,8 +89,9 @@ class PoseBlend {
     std::vector<PropertyChannel> properties_;
 
     struct Channel {
-        std::string path;
-        AnimatedProperty property;
+        const std::string* path = nullptr;  // of the clip's curve, alive while the pose is
+        AnimatedProperty property = AnimatedProperty::Position;
+        Handle<SceneObject>* target = nullptr;  // the bound entry, else looked up by path
         float weight = 0;
         Vec3 vector{0, 0, 0};
         Quat rotation{0, 0, 0, 0};
