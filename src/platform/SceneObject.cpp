@@ -85,6 +85,7 @@ bool SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     parent_ = parent;
     if (parent_)
         parent_->AddChild(this);
+    world_->HierarchyChanged();
     if ((old == nullptr) != (parent == nullptr))
         world_->RootsChanged(*this);
     transform_.Invalidate();

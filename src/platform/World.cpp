@@ -58,6 +58,7 @@ void World::MoveRoot(SceneObject& object, int index) {
 }
 
 void World::Register(Component& component) {
+    HierarchyChanged();
     all_.push_back(&component);
     updates_.push_back(&component);
     fixedUpdates_.push_back(&component);
@@ -126,6 +127,7 @@ void World::Destroy(Component& component) {
     if (component.destroyPending_)
         return;
     component.destroyPending_ = true;
+    HierarchyChanged();
     component.RefreshRunnable();
     destroyComponents_.push_back(component.handle<Component>());
 }
@@ -159,6 +161,7 @@ void World::DestroyComponentNow(Component& c) {
         return;
     c.finalized_ = true;
     c.destroyPending_ = true;
+    HierarchyChanged();
     c.RefreshRunnable();
     c.StopAllRoutines();
     if (c.enableCalled_) {
@@ -182,6 +185,7 @@ void World::DestroyImmediate(SceneObject& object) {
     if (object.parent_)
         object.parent_->RemoveChild(&object);
     std::erase(roots_, &object);
+    HierarchyChanged();
     // Children are owned by the world list too; drop all of the subtree from it.
     for (SceneObject* o : subtree)
         o->lifetime_.End();

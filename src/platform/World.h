@@ -72,6 +72,10 @@ class World {
     std::int64_t frame() const { return frame_; }
     void SetFrame(std::int64_t frame) { frame_ = frame; }
 
+    // Changes whenever an object is re-parented or a component is added or goes, so that what
+    // is derived from the tree (a canvas's root canvas) can be kept until it changes.
+    std::uint64_t hierarchyRevision() const { return hierarchyRevision_; }
+
   private:
     friend class SceneObject;
     friend class Component;
@@ -86,6 +90,7 @@ class World {
     void Forget(Component& component);
     void Compact();
     void ListForRoutines(Component& component);
+    void HierarchyChanged() { ++hierarchyRevision_; }
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
@@ -101,6 +106,7 @@ class World {
     int constructing_ = 0;
     SceneId currentScene_ = kNoScene;
     std::int64_t frame_ = 0;
+    std::uint64_t hierarchyRevision_ = 0;
     bool needsCompact_ = false;
     bool tearingDown_ = false;
 };

@@ -70,6 +70,25 @@ TEST_F(DrawListTest, ANestedCanvasDrawsWithItsParentUnlessItOverridesTheOrder) {
     EXPECT_FALSE(order());
 }
 
+TEST_F(DrawListTest, ANestedCanvasFollowsTheTreeAsItChanges) {
+    canvas->scaleFactor = 2;
+    engine::SceneObject& panel = ImageElement("panel", nullptr, 0, 0, 100, 100);
+    auto& nested = panel.AddComponent<engine::Canvas>();
+    nested.scaleFactor = 3;
+    auto state = [&] { return std::pair(nested.isRootCanvas(), nested.ScaleFor({1280, 720})); };
+    EXPECT_EQ(state(), std::pair(false, 2.0f));
+    panel.SetParent(nullptr);
+    EXPECT_EQ(state(), std::pair(true, 3.0f));
+    engine::SceneObject& holder = world().CreateObject("holder");
+    panel.SetParent(&holder);
+    EXPECT_EQ(state(), std::pair(true, 3.0f));
+    auto& outer = holder.AddComponent<engine::Canvas>();
+    outer.scaleFactor = 4;
+    EXPECT_EQ(state(), std::pair(false, 4.0f));
+    world().Destroy(outer);
+    EXPECT_EQ(state(), std::pair(true, 3.0f));
+}
+
 TEST_F(DrawListTest, ASelectableTintsItsGraphicByState) {
     engine::Button& button = ButtonElement("button", nullptr, 0, 0, 100, 100);
     auto colourOf = [&] { return canvases().BuildDrawList().Find("button")->color; };

@@ -3,21 +3,26 @@
 #include <algorithm>
 
 #include "platform/SceneObject.h"
+#include "platform/World.h"
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/EventSystem.h"
 
 namespace engine {
 
 bool Canvas::isRootCanvas() const {
-    const SceneObject* parent = object().parent();
-    return !parent || parent->GetComponentInParent<Canvas>() == nullptr;
+    return rootCanvas() == this;
 }
 
 const Canvas* Canvas::rootCanvas() const {
+    const std::uint64_t revision = world().hierarchyRevision();
+    if (rootRevision_ == revision)
+        return root_;
     const Canvas* root = this;
     for (const SceneObject* o = object().parent(); o; o = o->parent())
         if (const Canvas* c = o->GetComponent<Canvas>())
             root = c;
+    root_ = root;
+    rootRevision_ = revision;
     return root;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -73,6 +75,9 @@ class Canvas : public Component {
 
   private:
     long long enableSequence_ = 0;
+    // The root canvas as of the world's hierarchy revision `rootRevision_`.
+    mutable const Canvas* root_ = nullptr;
+    mutable std::uint64_t rootRevision_ = UINT64_MAX;
 };
 
 }  // namespace engine
