@@ -69,8 +69,10 @@ void main() {
 
 // Colours arrive in linear space (converted once per draw and per vertex) and pictures are
 // decoded to linear by the sampler; light is added up in linear space and the result written
-// back as sRGB. Built twice: with the cut-out test, and without it for opaque surfaces, whose
-// hidden parts the depth test then skips before they are shaded.
+// back as sRGB. Built in variants: with the cut-out test, and without it for opaque surfaces,
+// whose hidden parts the depth test then skips before they are shaded; and with or without each
+// picture, since reading a picture is the dearest part of a fragment on a software rasterizer,
+// even a plain white one.
 constexpr const char* kMeshFragment = R"(
 uniform vec4 uBaseColor;
 uniform vec3 uEmissive;
@@ -87,8 +89,11 @@ in vec4 vColor;
 out vec4 fragColor;
 vec3 toSrgb(vec3 c) { return pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2)); }
 void main() {
-    vec4 tex = texture(uTex, vUv);
-    vec4 base = uBaseColor * vColor * tex;
+#ifdef BASE_TEXTURE
+    vec4 base = uBaseColor * vColor * texture(uTex, vUv);
+#else
+    vec4 base = uBaseColor * vColor;
+#endif
 #ifdef CUT_OUT
     if (uAlphaMode == 1 && base.a < uCutoff)
         discard;
@@ -108,7 +113,11 @@ void main() {
         // A white surface facing up comes out a warm near-white, never blown out.
         c = base.rgb * (ambient + vec3(0.70, 0.62, 0.52) * key) + vec3(0.16, 0.19, 0.24) * rim;
     }
+#ifdef EMISSIVE_TEXTURE
     c += uEmissive * texture(uEmissiveTex, vUv).rgb;
+#else
+    c += uEmissive;
+#endif
     fragColor = vec4(toSrgb(c), uAlphaMode == 2 ? base.a : 1.0);
 }
 )";
@@ -283,24 +292,24 @@ void GlRenderer::Forget() {
     for (unsigned s : samplers)
         if (s)
             gl.DeleteSamplers(1, &s);
-    if (meshProgram_)
-        gl.DeleteProgram(meshProgram_);
-    if (cutOutProgram_)
-        gl.DeleteProgram(cutOutProgram_);
+    for (MeshProgram& p : meshPrograms_)
+        if (p.id)
+            gl.DeleteProgram(p.id);
+    meshPrograms_ = {};
     if (quadProgram_)
         gl.DeleteProgram(quadProgram_);
     white_ = quadVbo_ = quadVao_ = streamVao_ = streamVbo_ = streamEbo_ = 0;
-    meshProgram_ = cutOutProgram_ = quadProgram_ = repeatSampler_ = clampSampler_ = 0;
+    quadProgram_ = repeatSampler_ = clampSampler_ = 0;
 }
 
 bool GlRenderer::Init(const Options& options, std::string& error) {
     batchTriangles_ = options.softwareRasterizer;
-    const std::string opaque = std::string("#version 330 core\n") + kMeshFragment;
-    const std::string cutOut = std::string("#version 330 core\n#define CUT_OUT\n") + kMeshFragment;
-    meshProgram_ = Link(gl, kMeshVertex, opaque.c_str(), error);
-    cutOutProgram_ = meshProgram_ ? Link(gl, kMeshVertex, cutOut.c_str(), error) : 0;
-    quadProgram_ = cutOutProgram_ ? Link(gl, kQuadVertex, kQuadFragment, error) : 0;
-    if (!meshProgram_ || !cutOutProgram_ || !quadProgram_)
+    // The other variants are made when first drawn: each costs the driver memory.
+    if (!LinkMeshVariant(0, error))
+        return false;
+    gl.UseProgram(0);
+    quadProgram_ = Link(gl, kQuadVertex, kQuadFragment, error);
+    if (!quadProgram_)
         return false;
     gl.GenVertexArrays(1, &quadVao_);
     gl.BindVertexArray(quadVao_);
@@ -349,6 +358,49 @@ bool GlRenderer::Init(const Options& options, std::string& error) {
     gl.GetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples_ = options.multisample ? std::min(maxSamples, 4) : 0;
     return true;
+}
+
+bool GlRenderer::LinkMeshVariant(int variant, std::string& error) {
+    std::string fragment = "#version 330 core\n";
+    if (variant & kCutOutVariant)
+        fragment += "#define CUT_OUT\n";
+    if (variant & kBaseTextureVariant)
+        fragment += "#define BASE_TEXTURE\n";
+    if (variant & kEmissiveTextureVariant)
+        fragment += "#define EMISSIVE_TEXTURE\n";
+    fragment += kMeshFragment;
+    MeshProgram& p = meshPrograms_[static_cast<std::size_t>(variant)];
+    p.id = Link(gl, kMeshVertex, fragment.c_str(), error);
+    if (!p.id)
+        return false;
+    auto at = [&](const char* name) { return gl.GetUniformLocation(p.id, name); };
+    p.viewProjection = at("uViewProjection");
+    p.model = at("uModel");
+    p.uvScaleOffset = at("uUvScaleOffset");
+    p.baseColor = at("uBaseColor");
+    p.emissive = at("uEmissive");
+    p.eye = at("uEye");
+    p.lit = at("uLit");
+    p.alphaMode = at("uAlphaMode");
+    p.cutoff = at("uCutoff");
+    p.skinned = at("uSkinned");
+    p.joints = at("uJoints");
+    gl.UseProgram(p.id);
+    gl.Uniform1i(at("uTex"), 0);
+    gl.Uniform1i(at("uEmissiveTex"), 1);
+    return true;
+}
+
+const GlRenderer::MeshProgram& GlRenderer::MeshVariant(int variant) {
+    MeshProgram& p = meshPrograms_[static_cast<std::size_t>(variant)];
+    if (!p.id && !p.failed) {
+        std::string error;
+        if (!LinkMeshVariant(variant, error)) {
+            Log::Error("Mesh shader variant " + std::to_string(variant) + ": " + error);
+            p.failed = true;  // drawn with the plain shader, which Init made
+        }
+    }
+    return p.id ? p : meshPrograms_[0];
 }
 
 void GlRenderer::FillMesh(unsigned vao, unsigned vbo, unsigned ebo, const Mesh& mesh, bool stream) {
@@ -514,31 +566,30 @@ void GlRenderer::DrawItem(const engine::DrawItem& item, const CameraView& view,
     if (!item.mesh || item.mesh->indices.empty())
         return;
     const DrawMaterial& m = item.material;
-    const unsigned program = m.alpha == SurfaceAlpha::Mask ? cutOutProgram_ : meshProgram_;
-    gl.UseProgram(program);
-    auto at = [&](const char* name) { return gl.GetUniformLocation(program, name); };
-    gl.UniformMatrix4fv(at("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    gl.UniformMatrix4fv(at("uModel"), 1, GL_FALSE, glm::value_ptr(item.localToWorld));
-    gl.Uniform4f(at("uUvScaleOffset"), m.uvScale.x, m.uvScale.y, m.uvOffset.x, m.uvOffset.y);
-    gl.Uniform4f(at("uBaseColor"), ToLinear(m.baseColor.r), ToLinear(m.baseColor.g),
+    // The pictures are bound first: one that cannot be drawn (not decoded) is left out.
+    const bool emissiveTexture = m.emissiveTexture && Bind(m.emissiveTexture, true, 1) != white_;
+    const bool baseTexture = m.baseTexture && Bind(m.baseTexture, true) != white_;
+    const MeshProgram& p = MeshVariant((m.alpha == SurfaceAlpha::Mask ? kCutOutVariant : 0) |
+                                       (baseTexture ? kBaseTextureVariant : 0) |
+                                       (emissiveTexture ? kEmissiveTextureVariant : 0));
+    gl.UseProgram(p.id);
+    gl.UniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    gl.UniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.localToWorld));
+    gl.Uniform4f(p.uvScaleOffset, m.uvScale.x, m.uvScale.y, m.uvOffset.x, m.uvOffset.y);
+    gl.Uniform4f(p.baseColor, ToLinear(m.baseColor.r), ToLinear(m.baseColor.g),
                  ToLinear(m.baseColor.b), m.baseColor.a);
-    gl.Uniform3f(at("uEmissive"), ToLinear(m.emissive.x), ToLinear(m.emissive.y),
+    gl.Uniform3f(p.emissive, ToLinear(m.emissive.x), ToLinear(m.emissive.y),
                  ToLinear(m.emissive.z));
-    gl.Uniform3f(at("uEye"), eye.x, eye.y, eye.z);
-    gl.Uniform1i(at("uLit"), m.lit ? 1 : 0);
-    gl.Uniform1i(at("uAlphaMode"), static_cast<int>(m.alpha));
-    gl.Uniform1f(at("uCutoff"), m.alphaCutoff);
-    gl.Uniform1i(at("uTex"), 0);
-    gl.Uniform1i(at("uEmissiveTex"), 1);
+    gl.Uniform3f(p.eye, eye.x, eye.y, eye.z);
+    gl.Uniform1i(p.lit, m.lit ? 1 : 0);
+    gl.Uniform1i(p.alphaMode, static_cast<int>(m.alpha));
+    gl.Uniform1f(p.cutoff, m.alphaCutoff);
     const bool skinned = item.mesh->skinned() && !item.skinPalette.empty();
-    gl.Uniform1i(at("uSkinned"), skinned ? 1 : 0);
+    gl.Uniform1i(p.skinned, skinned ? 1 : 0);
     if (skinned) {
         const auto count = static_cast<GLsizei>(std::min(item.skinPalette.size(), kMaxSkinJoints));
-        gl.UniformMatrix4fv(at("uJoints"), count, GL_FALSE,
-                            glm::value_ptr(item.skinPalette.front()));
+        gl.UniformMatrix4fv(p.joints, count, GL_FALSE, glm::value_ptr(item.skinPalette.front()));
     }
-    Bind(m.emissiveTexture, true, 1);
-    Bind(m.baseTexture, true);
     if (m.doubleSided && !BackFacesHidden(item, view)) {
         gl.Disable(GL_CULL_FACE);
     } else {

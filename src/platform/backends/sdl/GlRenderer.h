@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -82,8 +83,18 @@ class GlRenderer {
 
     const gl::Functions& gl;
     const FramePacket* frame_ = nullptr;  // while drawing: where texts come from
-    unsigned meshProgram_ = 0;
-    unsigned cutOutProgram_ = 0;
+    // The mesh shader in its variants (see MeshVariant) and where its settings go.
+    struct MeshProgram {
+        unsigned id = 0;
+        int viewProjection = -1, model = -1, uvScaleOffset = -1, baseColor = -1, emissive = -1,
+            eye = -1, lit = -1, alphaMode = -1, cutoff = -1, skinned = -1, joints = -1;
+        bool failed = false;  // did not build: the plain variant draws instead
+    };
+    static constexpr int kCutOutVariant = 1, kBaseTextureVariant = 2, kEmissiveTextureVariant = 4;
+    std::array<MeshProgram, 8> meshPrograms_;
+    bool LinkMeshVariant(int variant, std::string& error);
+    // The variant (kCutOutVariant and the others or-ed), made the first time it is asked for.
+    const MeshProgram& MeshVariant(int variant);
     bool skipDecode_ = false;
     unsigned quadProgram_ = 0;
     unsigned quadVao_ = 0;
