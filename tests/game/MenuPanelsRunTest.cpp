@@ -108,7 +108,7 @@ TEST_F(MenuPanels, ACachedBannerOpensItsLinkOnlyAfterTheFiveSecondHold) {
     CacheOneBanner();
     const Outcome r = Run(std::string(kToDogSelection) + kOpenNews + kFirstBanner + "hold " +
                           kGate + " 2\nwait 1\nhold " + kGate + " 5.5\nwait 1\n" + kCloseNews);
-    EXPECT_EQ(Field(r, "crosspromo", "state"), (Strings{"start", "full", "start"}));
+    ASSERT_EQ(Field(r, "crosspromo", "state"), (Strings{"start", "full", "start"}));
     EXPECT_EQ(r.Of("crosspromo")[1].value("buttons", 0), 1);
     EXPECT_EQ(Field(r, "parentgate", "link"), (Strings{kLink}));
     // The short hold opens nothing; the long one opens the banner's page once.

@@ -78,7 +78,7 @@ TEST_F(ParentsCorner, AFifteenMinuteLimitSendsThePuppyToBedUntilTheNextDay) {
             std::string(kToday) + " --fps 20");
     EXPECT_EQ(Field(first, "parents", "setting"), (Strings{"limit"}));
     EXPECT_EQ(Field(first, "parents", "value"), (Strings{"15"}));
-    EXPECT_EQ(Field(first, "bedtime", "state"),
+    ASSERT_EQ(Field(first, "bedtime", "state"),
               (Strings{"waiting", "going", "walking", "falling", "asleep"}));
     const double played = first.Of("bedtime").front().value("played", 0.0);
     EXPECT_GE(played, 900.0);

@@ -129,6 +129,7 @@ TEST_F(SeasonsRun, TheParcelOfTheSixthInThePhotoStudioIsLockedUntilItsDay) {
     // The map, then the photo studio's room button.
     const char* toStudio = "wait 2\ntap 1231 49\nwait 1.5\ntap 330 445\nwait 6\n";
     Outcome r = Run("2025-12-05", Christmas(2025), toStudio);
+    ASSERT_FALSE(r.Minigames().empty()) << r.output;
     ASSERT_EQ(r.Minigames().back(), "MinigameDress") << r.output;
     EXPECT_EQ(LastOf(r, "specialgift", "advent_06", "state"), "\"closed\"");
     EXPECT_EQ(
@@ -190,6 +191,7 @@ TEST_F(SeasonsRun, TheChristmasEditionWalksThePuppyThroughTheWinterGarden) {
         {"", "garden"}, {Christmas(2025), "mydog_garden_winter"}};
     for (const auto& [arguments, scene] : editions) {
         const Outcome r = Run("2025-07-01", arguments, toGarden);
+        ASSERT_FALSE(r.Minigames().empty()) << r.output;
         ASSERT_EQ(r.Minigames().back(), "MinigameGarden") << r.output;
         EXPECT_EQ(r.Of("scene").back().value("name", ""), scene);
     }

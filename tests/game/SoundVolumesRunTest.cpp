@@ -57,8 +57,9 @@ TEST_F(SoundVolumesRun, TheInterfaceVolumeReachesTheInventoryAndLeavesTheMusicAl
             EXPECT_NEAR(lowered[i], full[i] * 0.25, 0.01) << clip << " #" << i;
     }
     const std::vector<double> music = Gains(quiet, "living_room");
-    ASSERT_FALSE(music.empty());
-    EXPECT_NEAR(music.back(), Gains(loud, "living_room").back(), 0.001) << "music is not interface";
+    const std::vector<double> musicLoud = Gains(loud, "living_room");
+    ASSERT_FALSE(music.empty() || musicLoud.empty());
+    EXPECT_NEAR(music.back(), musicLoud.back(), 0.001) << "music is not interface";
 }
 
 TEST_F(SoundVolumesRun, TheSoundVolumeReachesThePuppyAndTheMusicVolumeTheRoomSong) {
@@ -70,8 +71,13 @@ TEST_F(SoundVolumesRun, TheSoundVolumeReachesThePuppyAndTheMusicVolumeTheRoomSon
     ASSERT_FALSE(dog.empty());
     ASSERT_FALSE(dogLoud.empty());
     EXPECT_NEAR(dog.front(), dogLoud.front() * 0.5, 0.01);
-    EXPECT_NEAR(Gains(quiet, "living_room").back(), Gains(loud, "living_room").back() * 0.1, 0.01);
-    EXPECT_NEAR(Gains(quiet, "pick_up").front(), Gains(loud, "pick_up").front(), 0.001);
+    const std::vector<double> song = Gains(quiet, "living_room");
+    const std::vector<double> songLoud = Gains(loud, "living_room");
+    const std::vector<double> pickUp = Gains(quiet, "pick_up");
+    const std::vector<double> pickUpLoud = Gains(loud, "pick_up");
+    ASSERT_FALSE(song.empty() || songLoud.empty() || pickUp.empty() || pickUpLoud.empty());
+    EXPECT_NEAR(song.back(), songLoud.back() * 0.1, 0.01);
+    EXPECT_NEAR(pickUp.front(), pickUpLoud.front(), 0.001);
 }
 
 }  // namespace
