@@ -27,6 +27,8 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled)
         return;
     enabled_ = enabled;
+    if (object_)
+        object_->world().StartsMayChange();
     if (!object_ || destroyPending_ || !awakened_ || !object_->activeInHierarchy()) {
         RefreshRunnable();
         return;

@@ -131,6 +131,7 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
     if (now == activeInHierarchy_)
         return;
     activeInHierarchy_ = now;
+    world_->StartsMayChange();
     if (!world_->constructing()) {
         for (std::size_t i = 0; i < components_.size(); ++i) {
             Component& c = *components_[i];

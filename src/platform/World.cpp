@@ -72,6 +72,7 @@ void World::Wake(Component& c) {
     if (!c.awakened_) {
         c.awakened_ = true;
         pendingStart_.push_back(&c);
+        StartsMayChange();
         c.Awake();
         if (c.destroyPending_ || !c.object_->activeInHierarchy())
             return;
@@ -295,8 +296,11 @@ std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) const {
 // ---- frame phases -------------------------------------------------------------------------------
 
 void World::RunStarts() {
-    if (pendingStart_.empty())
+    // Components on inactive objects or disabled wait here; until something is woken, enabled
+    // or activated none of them can start, and checking them every frame is wasted.
+    if (pendingStart_.empty() || !startsMayChange_)
         return;
+    startsMayChange_ = false;
     auto pending = std::move(pendingStart_);
     pendingStart_.clear();
     for (Component* c : pending) {

@@ -91,6 +91,9 @@ class World {
     void Compact();
     void ListForRoutines(Component& component);
     void HierarchyChanged() { ++hierarchyRevision_; }
+    // A component was woken, enabled or disabled, or an object's activity changed: a component
+    // waiting for its Start may be ready now.
+    void StartsMayChange() { startsMayChange_ = true; }
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
@@ -108,6 +111,7 @@ class World {
     std::int64_t frame_ = 0;
     std::uint64_t hierarchyRevision_ = 0;
     bool needsCompact_ = false;
+    bool startsMayChange_ = false;
     bool tearingDown_ = false;
 };
 

@@ -93,6 +93,21 @@ TEST(Lifecycle, InactiveParentDeactivatesSubtreeAndDelaysAwake) {
     EXPECT_EQ(t.world().FindIncludingInactive("parent/child"), &child);
 }
 
+TEST(Lifecycle, AnAwakeComponentDeactivatedBeforeItsStartStartsWhenReactivatedLater) {
+    Journal j;  // outlives the engine, whose teardown still reports OnDisable and OnDestroy
+    TestEngine t;
+    SceneObject& o = t.world().CreateObject("o");
+    Add(o, j);
+    o.SetActive(false);
+    t.Frames(3);
+    EXPECT_FALSE(Has(j, "o:Start"));
+    j.clear();
+    o.SetActive(true);
+    t.Frames(1);
+    EXPECT_EQ(j, (Journal{"o:OnEnable", "o:Start", "o:FixedUpdate", "o:Update", "o:LateUpdate",
+                          "o:OnGui"}));
+}
+
 TEST(Lifecycle, DisabledComponentGetsNoUpdatesButKeepsItsObjectActive) {
     Journal j;  // outlives the engine, whose teardown still reports OnDisable and OnDestroy
     TestEngine t;
