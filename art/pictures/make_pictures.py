@@ -137,6 +137,7 @@ def jobs():
     add("effects/wash_bubble.png", lambda: effects.foam_bubble(64))
     add("effects/wash_sparkle.png", lambda: effects.sparkle(64))
     add("effects/heart.png", lambda: effects.heart(64))
+    add("effects/dirt_clod.png", lambda: effects.dirt_clod(64))
 
     # Overlays, the logo and the start cover.
     add("overlay/fade.png", lambda: ui.plain(16, 16, "#000000"))

@@ -277,4 +277,42 @@ TEST(PuppyClips, EverySetTheGameAsksForIsOnThePuppyWithItsClipsAndSounds) {
     EXPECT_GE(sounds, 20);
 }
 
+TEST(PuppyClips, EveryEffectAClipStartsIsOneTheGameCanMake) {
+    const fs::path root = testing_support::AssetsDir();
+    const json global = ReadJson(root / "templates/global.json");
+    std::set<std::string> effects;
+    auto listed = [&](const std::string&, const std::string& key, const std::string& file) {
+        if (key == "templatesParticleEffect")
+            effects.insert(ReadJson(root / file).value("name", ""));
+    };
+    WalkStrings(global, "", "", listed);
+    ASSERT_GE(effects.size(), 4u);
+
+    // The model's clip settings and the clips kept as files of their own.
+    std::vector<fs::path> clips = {root / "models/dog/puppy.clips.json"};
+    for (const auto& entry : fs::recursive_directory_iterator(root / "animations"))
+        if (entry.path().extension() == ".json")
+            clips.push_back(entry.path());
+    int started = 0;
+    for (const fs::path& file : clips) {
+        const json data = ReadJson(file);
+        ASSERT_FALSE(data.is_discarded()) << Relative(file);
+        std::vector<const json*> open = {&data};
+        while (!open.empty()) {
+            const json* node = open.back();
+            open.pop_back();
+            if (node->is_object() && node->value("function", "") == "StartParticleEffect") {
+                ++started;
+                const std::string name = node->value("string", "");
+                EXPECT_TRUE(effects.count(name)) << Relative(file) << " starts the effect '" << name
+                                                 << "', which global.json's effect list lacks";
+            }
+            if (node->is_structured())
+                for (const json& child : *node)
+                    open.push_back(&child);
+        }
+    }
+    EXPECT_GE(started, 10);
+}
+
 }  // namespace

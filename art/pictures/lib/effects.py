@@ -96,3 +96,21 @@ def heart(size):
     gleam = np.exp(-(((x + 0.17) / 0.07) ** 2 + ((y + 0.12) / 0.05) ** 2))[..., None]
     color = color * (1 - gleam) + rgb(WHITE) * gleam
     return _picture(color, alpha)
+
+
+def dirt_clod(size):
+    """A crumbly clod of garden soil: a lumpy brown blob, lighter where the sun falls on its top,
+    flung up in a shower of them when the puppy digs or rolls in the flower bed."""
+    x, y = _grid(size)
+    angle = np.arctan2(y, x)
+    radius = 0.36 + 0.05 * np.sin(3 * angle + 0.7) + 0.03 * np.sin(5 * angle + 2.1)
+    body = _edge(np.hypot(x, y) - radius, size)
+    light = np.clip(0.5 - y * 1.6 - x * 0.4, 0.0, 1.0)[..., None]
+    color = mix("#6B4226", "#A8774A", light ** 1.3)
+    rng = np.random.default_rng(11)  # the same crumbs on every build
+    crumbs = np.zeros_like(x)
+    for cx, cy, cr in zip(rng.uniform(-0.3, 0.3, 9), rng.uniform(-0.3, 0.3, 9),
+                          rng.uniform(0.03, 0.06, 9)):
+        crumbs = np.maximum(crumbs, _edge(np.hypot(x - cx, y - cy) - cr, size))
+    color = color * (1 - 0.22 * crumbs[..., None])
+    return _picture(color, body)
