@@ -24,9 +24,13 @@ void GuiDrawList::Add(GuiDrawCommand command) {
 }
 
 void GuiDrawList::SortBackToFront() {
-    std::stable_sort(
-        commands_.begin(), commands_.end(),
-        [](const GuiDrawCommand& a, const GuiDrawCommand& b) { return a.depth > b.depth; });
+    auto backFirst = [](const GuiDrawCommand& a, const GuiDrawCommand& b) {
+        return a.depth > b.depth;
+    };
+    // Most passes draw at one depth; moving the commands through a sort would change nothing.
+    if (std::is_sorted(commands_.begin(), commands_.end(), backFirst))
+        return;
+    std::stable_sort(commands_.begin(), commands_.end(), backFirst);
 }
 
 }  // namespace engine

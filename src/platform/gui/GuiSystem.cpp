@@ -83,8 +83,12 @@ void GuiSystem::BeginPass() {
 void GuiSystem::EndPass() {
     presses_.EndFrame();
     recording_.SortBackToFront();
-    finished_ = std::make_shared<const GuiDrawList>(std::move(recording_));
+    std::shared_ptr<GuiDrawList> previous = std::move(finished_);
+    finished_ = std::make_shared<GuiDrawList>(std::move(recording_));
     recording_ = GuiDrawList();
+    // The pass before lends its list's storage to the next one (BeginPass empties it).
+    if (previous && previous.use_count() == 1)
+        recording_ = std::move(*previous);
     std::swap(finishedButtons_, recordingButtons_);
     ResetState();
     inPass_ = false;

@@ -65,7 +65,7 @@ class GuiSystem final : public EngineService, public GuiPass, public PointerClai
 
     // The last finished pass, back to front.
     const GuiDrawList& drawList() const { return *finished_; }
-    const std::shared_ptr<const GuiDrawList>& sharedDrawList() const { return finished_; }
+    std::shared_ptr<const GuiDrawList> sharedDrawList() const { return finished_; }
 
     // The styles of the calls given none.
     GuiSkin& skin() { return skin_; }
@@ -112,7 +112,8 @@ class GuiSystem final : public EngineService, public GuiPass, public PointerClai
     bool warnedOutsidePass_ = false;
     ButtonPressTracker presses_;
     GuiDrawList recording_;
-    std::shared_ptr<const GuiDrawList> finished_ = std::make_shared<const GuiDrawList>();
+    // Not const, so that its storage can go to the next pass once nobody else holds it.
+    std::shared_ptr<GuiDrawList> finished_ = std::make_shared<GuiDrawList>();
     std::vector<Rect> recordingButtons_;  // real GUI pixels
     std::vector<Rect> finishedButtons_;
 };
