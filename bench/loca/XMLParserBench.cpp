@@ -106,7 +106,7 @@ std::string Name(const char* parser, const Document& document) {
 std::size_t CountElements(const game::XMLNode& node) {
     std::size_t count = 0;
     for (const game::XMLNode::Entry& entry : node.entries())
-        if (const auto* list = std::get_if<game::XMLNodeList>(&entry.value))
+        if (const game::XMLNodeList* list = entry.value.list())
             for (const game::XMLNode& child : *list)
                 count += 1 + CountElements(child);
     return count;

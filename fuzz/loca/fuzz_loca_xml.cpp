@@ -20,7 +20,7 @@ void Walk(const game::XMLNode& node, int depth) {
     for (const game::XMLNode::Entry& entry : node.entries()) {
         if (node.Find(entry.key) != &entry.value)
             std::abort();
-        const auto* list = std::get_if<game::XMLNodeList>(&entry.value);
+        const game::XMLNodeList* list = entry.value.list();
         if (list == nullptr)
             continue;
         std::string path = std::string(entry.key) + ">0";

@@ -137,7 +137,7 @@ void LocaManager::SetLocale(std::string_view requested) {
 
 void LocaManager::ParseStrings(const XMLNode& root, std::string_view resource) {
     const XMLValue* top = root.Find("root");
-    const auto* tops = top ? std::get_if<XMLNodeList>(top) : nullptr;
+    const XMLNodeList* tops = top ? top->list() : nullptr;
     if (tops == nullptr || tops->empty()) {
         engine::Log::Error("language file " + std::string(resource) + " has no root element");
         return;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,9 +52,9 @@ XMLNode XMLNode::DocumentRoot(const XMLStorage::Ref& storage, std::uint32_t capa
 }
 
 void XMLNode::RelocateEntry(Entry& from, Entry* to) noexcept {
-    if (auto* list = std::get_if<XMLNodeList>(&from.value)) {
-        auto* moved = new (to) Entry{from.key, XMLValue(XMLNodeList())};
-        std::get<XMLNodeList>(moved->value).TakeOver(*list);
+    if (XMLNodeList* list = from.value.list()) {
+        auto* moved = new (to) Entry{from.key, XMLValue::List()};
+        moved->value.list_.TakeOver(*list);
     } else {
         new (to) Entry{from.key, from.value};
     }
@@ -95,7 +96,7 @@ void XMLNode::CollectLists(XMLNode& node, std::vector<XMLNodeList*>& into) {
     if (!node.hasLists_ || node.OnlyArenaBelow())
         return;
     for (std::uint32_t i = 0; i < node.size_; ++i)
-        if (auto* list = std::get_if<XMLNodeList>(&node.entries_[i].value); list && !list->empty())
+        if (XMLNodeList* list = node.entries_[i].value.list(); list && !list->empty())
             into.push_back(list);
 }
 
@@ -158,7 +159,7 @@ void XMLNode::RebuildIndex() {
 XMLValue& XMLNode::AppendGrowing(std::string_view key, XMLValue&& value) {
     if (size_ == capacity_)
         Reserve(capacity_ < 4 ? 4 : static_cast<std::uint32_t>(capacity_) * 2);
-    hasLists_ |= std::holds_alternative<XMLNodeList>(value);
+    hasLists_ |= value.isList();
     Entry* entry = new (&entries_[size_]) Entry{key, std::move(value)};
     ++size_;
     if (index_)
@@ -186,7 +187,7 @@ const XMLValue* XMLNode::Find(std::string_view key) const {
 XMLValue& XMLNode::Store(std::string_view key, XMLValue&& value) {
     storage().MarkEdited();
     if (XMLValue* existing = FindMutable(key)) {
-        hasLists_ |= std::holds_alternative<XMLNodeList>(value);
+        hasLists_ |= value.isList();
         *existing = std::move(value);
         return *existing;
     }
@@ -194,11 +195,13 @@ XMLValue& XMLNode::Store(std::string_view key, XMLValue&& value) {
 }
 
 void XMLNode::Set(std::string_view key, std::string_view text) {
-    Store(key, XMLValue(storage().Keep(text)));
+    if (text.size() > XMLValue::kMaxTextSize)
+        throw std::length_error("XML text too long");
+    Store(key, XMLValue::Text(storage().Keep(text)));
 }
 
 void XMLNode::Set(std::string_view key, bool flag) {
-    Store(key, XMLValue(flag));
+    Store(key, XMLValue::Flag(flag));
 }
 
 XMLNodeList& XMLNode::List(std::string_view key) {
@@ -206,9 +209,9 @@ XMLNodeList& XMLNode::List(std::string_view key) {
     // node by node.
     storage().MarkEdited();
     if (XMLValue* existing = FindMutable(key))
-        if (auto* list = std::get_if<XMLNodeList>(existing))
+        if (XMLNodeList* list = existing->list())
             return *list;
-    return std::get<XMLNodeList>(Store(key, XMLValue(XMLNodeList())));
+    return *Store(key, XMLValue::List()).list();
 }
 
 bool operator==(const XMLNode& a, const XMLNode& b) {
@@ -222,19 +225,19 @@ bool operator==(const XMLNode& a, const XMLNode& b) {
             return false;
         for (const XMLNode::Entry& entry : x->entries()) {
             const XMLValue* other = y->Find(entry.key);
-            if (other == nullptr || other->index() != entry.value.index())
+            if (other == nullptr)
                 return false;
-            const auto* list = std::get_if<XMLNodeList>(&entry.value);
+            const XMLNodeList* list = entry.value.list();
             if (list == nullptr) {
                 if (!(*other == entry.value))
                     return false;
                 continue;
             }
-            const XMLNodeList& otherList = std::get<XMLNodeList>(*other);
-            if (list->size() != otherList.size())
+            const XMLNodeList* otherList = other->list();
+            if (otherList == nullptr || list->size() != otherList->size())
                 return false;
             for (std::size_t i = 0; i < list->size(); ++i)
-                pending.emplace_back(&(*list)[i], &otherList[i]);
+                pending.emplace_back(&(*list)[i], &(*otherList)[i]);
         }
     }
     return true;
@@ -244,9 +247,7 @@ namespace {
 std::string_view TextOrEmpty(const XMLValue* value) {
     if (value == nullptr)
         return {};
-    if (const auto* s = std::get_if<std::string_view>(value))
-        return *s;
-    return {};
+    return value->text().value_or(std::string_view());
 }
 }  // namespace
 
@@ -285,7 +286,7 @@ XMLNode::PathTarget XMLNode::GetObject(std::string_view path) const {
             list = nullptr;
         } else {
             const XMLValue* value = node->Find(segment);
-            if (const auto* l = value ? std::get_if<XMLNodeList>(value) : nullptr) {
+            if (const XMLNodeList* l = value ? value->list() : nullptr) {
                 list = l;
             } else {
                 if (!last) {
@@ -322,9 +323,7 @@ std::optional<std::string_view> XMLNode::GetValue(std::string_view path) const {
     const XMLValue* value = GetObject(path).value;
     if (value == nullptr)
         return std::nullopt;
-    if (const auto* s = std::get_if<std::string_view>(value))
-        return *s;
-    return std::nullopt;
+    return value->text();
 }
 
 }  // namespace game

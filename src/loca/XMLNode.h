@@ -10,18 +10,13 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "loca/XMLNodeList.h"
 #include "loca/XMLStorage.h"
+#include "loca/XMLValue.h"
 
 namespace game {
-
-// A value of an XMLNode: a text ("_text", "_name", "@attribute"), the boolean true (a value-less
-// attribute of a self-closing tag) or the list of the children that share a name. Texts are views
-// into the node's storage and stay valid as long as the node (or a copy of it) exists.
-using XMLValue = std::variant<std::string_view, bool, XMLNodeList>;
 
 // One element of a parsed document: a table from keys to values.
 //   "_text"       the element's own text runs, concatenated ("" when it has none)
@@ -113,7 +108,7 @@ class XMLNode {
     XMLValue& Append(std::string_view key, XMLValue&& value) {
         if (size_ == capacity_ || size_ >= kIndexThreshold || index_)
             return AppendGrowing(key, std::move(value));
-        hasLists_ |= std::holds_alternative<XMLNodeList>(value);
+        hasLists_ |= value.isList();
         Entry* entry = new (&entries_[size_]) Entry{key, std::move(value)};
         ++size_;
         return entry->value;
@@ -122,22 +117,22 @@ class XMLNode {
     // index (an element the reader has just opened with room for its attributes).
     void AppendTextInRoom(std::string_view key, std::string_view text) {
         assert(size_ < capacity_ && size_ < kIndexThreshold && !index_);
-        new (&entries_[size_]) Entry{key, XMLValue(std::in_place_index<0>, text)};
+        new (&entries_[size_]) Entry{key, XMLValue::Text(text)};
         ++size_;
     }
     // The same for an empty list, made in place.
     XMLNodeList& AppendList(std::string_view key) {
         if (size_ == capacity_ || size_ >= kIndexThreshold || index_)
-            return std::get<XMLNodeList>(AppendGrowing(key, XMLValue(XMLNodeList())));
+            return *AppendGrowing(key, XMLValue::List()).list();
         hasLists_ = 1;
-        Entry* entry = new (&entries_[size_]) Entry{key, XMLValue(std::in_place_index<2>)};
+        Entry* entry = new (&entries_[size_]) Entry{key, XMLValue::List()};
         ++size_;
-        return *std::get_if<XMLNodeList>(&entry->value);
+        return entry->value.list_;
     }
     // The first two entries of an element named `name`, in a table with room for them.
     void StartElement(std::string_view name) {
-        new (&entries_[0]) Entry{"_text", XMLValue(std::in_place_index<0>)};
-        new (&entries_[1]) Entry{"_name", XMLValue(std::in_place_index<0>, name)};
+        new (&entries_[0]) Entry{"_text", XMLValue()};
+        new (&entries_[1]) Entry{"_name", XMLValue::Text(name)};
         size_ = 2;
     }
     XMLValue& AppendGrowing(std::string_view key, XMLValue&& value);

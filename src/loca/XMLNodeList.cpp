@@ -1,7 +1,6 @@
 #include "loca/XMLNodeList.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -13,31 +12,31 @@ namespace game {
 
 namespace {
 using Allocator = std::allocator<XMLNode>;
-constexpr std::size_t kMaxSize = std::numeric_limits<std::uint32_t>::max() >> 1;
+
 }  // namespace
 
 void XMLNodeList::DestroyNodes() noexcept {
     std::destroy_n(nodes_, size_);
-    if (!(capacity_ & kInStorage))
-        Allocator().deallocate(nodes_, capacity_);
+    if (!inStorage())
+        Allocator().deallocate(nodes_, capacity());
 }
 
 void XMLNodeList::Release() {
     if (nodes_ == nullptr)
         return;
     std::destroy_n(nodes_, size_);
-    if (!(capacity_ & kInStorage))
-        Allocator().deallocate(nodes_, capacity_);
+    if (!inStorage())
+        Allocator().deallocate(nodes_, capacity());
     nodes_ = nullptr;
     size_ = 0;
-    capacity_ = 0;
+    SetCapacity(0, false);
 }
 
 XMLNodeList::XMLNodeList(const XMLNodeList& other) {
     if (other.size_ == 0)
         return;
     nodes_ = Allocator().allocate(other.size_);
-    capacity_ = other.size_;
+    SetCapacity(other.size_, false);
     try {
         for (const XMLNode& node : other) {
             new (&nodes_[size_]) XMLNode(node);
@@ -50,9 +49,9 @@ XMLNodeList::XMLNodeList(const XMLNodeList& other) {
 }
 
 XMLNodeList::XMLNodeList(XMLNodeList&& other) noexcept
-    : nodes_(std::exchange(other.nodes_, nullptr)),
+    : head_(std::exchange(other.head_, kListMark)),
       size_(std::exchange(other.size_, 0)),
-      capacity_(std::exchange(other.capacity_, 0)) {
+      nodes_(std::exchange(other.nodes_, nullptr)) {
     OwnStorage();
 }
 
@@ -65,7 +64,7 @@ void XMLNodeList::TakeOver(XMLNodeList& other) noexcept {
     Release();
     nodes_ = std::exchange(other.nodes_, nullptr);
     size_ = std::exchange(other.size_, 0);
-    capacity_ = std::exchange(other.capacity_, 0);
+    head_ = std::exchange(other.head_, kListMark);
 }
 
 XMLNodeList& XMLNodeList::operator=(const XMLNodeList& other) {
@@ -85,7 +84,7 @@ XMLNodeList& XMLNodeList::operator=(XMLNodeList&& other) noexcept {
 void XMLNodeList::Reserve(std::size_t capacity) {
     if (capacity <= this->capacity())
         return;
-    if (capacity > kMaxSize)
+    if (capacity > kCapacityMask)
         throw std::length_error("XMLNodeList too long");
     MoveInto(Allocator().allocate(capacity), static_cast<std::uint32_t>(capacity), false);
 }
@@ -95,16 +94,18 @@ void XMLNodeList::MoveInto(XMLNode* slots, std::uint32_t capacity, bool inStorag
     for (std::uint32_t i = 0; i < size_; ++i)
         new (&slots[i]) XMLNode(XMLNode::kRelocate, nodes_[i]);
     std::uint32_t size = size_;
-    if (nodes_ != nullptr && !(capacity_ & kInStorage))
-        Allocator().deallocate(nodes_, capacity_);
+    if (nodes_ != nullptr && !this->inStorage())
+        Allocator().deallocate(nodes_, this->capacity());
     nodes_ = slots;
     size_ = size;
-    capacity_ = capacity | (inStorage ? kInStorage : 0);
+    SetCapacity(capacity, inStorage);
 }
 
 XMLNode& XMLNodeList::Push(XMLNode node) {
+    if (size_ == kCapacityMask)
+        throw std::length_error("XMLNodeList too long");
     if (size_ == capacity())
-        Reserve(std::min(kMaxSize, std::max<std::size_t>(4, capacity() * 2)));
+        Reserve(std::min<std::size_t>(kCapacityMask, std::max<std::size_t>(4, capacity() * 2)));
     XMLNode* pushed = new (&nodes_[size_]) XMLNode(std::move(node));
     ++size_;
     return *pushed;
@@ -116,10 +117,10 @@ std::optional<XMLNode> XMLNodeList::Pop() {
     std::optional<XMLNode> last(std::move(nodes_[size_ - 1]));
     --size_;
     std::destroy_at(&nodes_[size_]);
-    if (size_ == 0 && (capacity_ & kInStorage)) {
+    if (size_ == 0 && inStorage()) {
         // The nodes kept the storage alive; without them the slots may go with it.
         nodes_ = nullptr;
-        capacity_ = 0;
+        SetCapacity(0, false);
     }
     return last;
 }

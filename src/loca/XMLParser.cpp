@@ -140,12 +140,16 @@ class XMLReader {
     XMLParseResult Run() {
         XMLParseResult result;
         result.root = XMLNode::DocumentRoot(storage_, 4);
-        result.root.Append("_text", XMLValue(std::string_view()));
+        result.root.Append("_text", XMLValue());
         open_.push_back(Open{&result.root});
-        if (!Scan()) {
+        // Every text is a part of the document, and a value's text has a 32-bit length.
+        const bool ok = content_.size() <= XMLValue::kMaxTextSize
+                            ? Scan()
+                            : Fail(0, "the document is larger than 4 GiB");
+        if (!ok) {
             XMLParseResult failure;
             failure.root = XMLNode::DocumentRoot(storage_, 1);
-            failure.root.Append("_text", XMLValue(std::string_view()));
+            failure.root.Append("_text", XMLValue());
             failure.error = std::move(error_);
             return failure;
         }
@@ -368,7 +372,7 @@ class XMLReader {
                 // A repeated attribute replaces the first; a closing tag's attributes go to the
                 // element it returns to. The general step does both.
                 attrName_.Append(attrName.data(), attrName.size());
-                StoreAttribute(XMLValue(value));
+                StoreAttribute(XMLValue::Text(value));
             } else {
                 // A new element has no other keys of this form yet, and room for them.
                 current().AppendTextInRoom(AttributeKey(attrName), value);
@@ -412,9 +416,9 @@ class XMLReader {
         if (!quoted_ && c == '/' && At(i + 1) == '>') {
             if (!attrName_.empty()) {
                 if (attrValue_.empty())
-                    StoreAttribute(XMLValue(true));
+                    StoreAttribute(XMLValue::Flag(true));
                 else
-                    StoreAttribute(XMLValue(Kept(attrValue_)));
+                    StoreAttribute(XMLValue::Text(Kept(attrValue_)));
             }
             EndTag();
             if (open_.size() <= 1)
@@ -425,7 +429,7 @@ class XMLReader {
         }
         if (!quoted_ && c == '>') {
             if (!attrName_.empty())
-                StoreAttribute(XMLValue(Kept(attrValue_)));
+                StoreAttribute(XMLValue::Text(Kept(attrValue_)));
             EndTag();
             return true;
         }
@@ -441,7 +445,7 @@ class XMLReader {
         if (collectingAttrValue_) {
             if (c == '"') {
                 if (quoted_) {
-                    StoreAttribute(XMLValue(Kept(attrValue_)));
+                    StoreAttribute(XMLValue::Text(Kept(attrValue_)));
                     collectingAttrValue_ = false;
                     quoted_ = false;
                 } else {
@@ -450,7 +454,7 @@ class XMLReader {
             } else if (quoted_) {
                 attrValue_.Append(s + i, 1);
             } else if (c == ' ') {
-                StoreAttribute(XMLValue(std::string_view()));
+                StoreAttribute(XMLValue());
                 collectingAttrValue_ = false;
             }
             return true;
@@ -531,11 +535,12 @@ class XMLReader {
         if (text_.empty())
             return;
         Open& open = open_.back();
-        std::string_view& own = std::get<std::string_view>(open.node->entries_[0].value);
+        XMLValue& ownValue = open.node->entries_[0].value;
+        const std::string_view own = ownValue.textView();
         if (open.joining) {
             Joined(open_.size() - 1).append(text_.view());
         } else if (own.empty()) {
-            own = Kept(text_);
+            ownValue.SetText(Kept(text_));
         } else {
             std::string& joined = Joined(open_.size() - 1);
             joined.assign(own);
@@ -549,7 +554,7 @@ class XMLReader {
         if (!open.joining)
             return;
         std::string& joined = Joined(level);
-        std::get<std::string_view>(open.node->entries_[0].value) = storage_->Keep(joined);
+        open.node->entries_[0].value.SetText(storage_->Keep(joined));
         joined.clear();
         open.joining = false;
     }
@@ -580,10 +585,10 @@ class XMLReader {
         // Siblings mostly share their name (the entries of a table): try the last one's first.
         if (open.lastChildEntry < parent.size_ &&
             SameName(parent.entries_[open.lastChildEntry].key, name)) {
-            list = std::get_if<XMLNodeList>(&parent.entries_[open.lastChildEntry].value);
+            list = parent.entries_[open.lastChildEntry].value.list();
             keptName = parent.entries_[open.lastChildEntry].key;
         } else if (const std::uint32_t entry = EntryIndex(parent, name); entry < parent.size_) {
-            list = std::get_if<XMLNodeList>(&parent.entries_[entry].value);
+            list = parent.entries_[entry].value.list();
             if (list == nullptr)
                 return Fail(at, "element <" + std::string(name) +
                                     "> has the name of an attribute of its parent");
@@ -621,14 +626,10 @@ class XMLReader {
             for (std::uint32_t k = 0; k < node.size_; ++k) {
                 XMLNode::Entry& from = node.entries_[k];
                 // A text or a flag is copied and needs no ending; only a list is moved.
-                if (const auto* text = std::get_if<std::string_view>(&from.value))
-                    new (&table[k])
-                        XMLNode::Entry{from.key, XMLValue(std::in_place_index<0>, *text)};
-                else if (const auto* flag = std::get_if<bool>(&from.value))
-                    new (&table[k])
-                        XMLNode::Entry{from.key, XMLValue(std::in_place_index<1>, *flag)};
-                else
+                if (from.value.isList())
                     RelocateList(from, &table[k]);
+                else
+                    new (&table[k]) XMLNode::Entry{from.key, XMLValue(from.value.text_)};
             }
             node.entries_ = table;
             node.capacity_ = node.size_;
@@ -639,12 +640,12 @@ class XMLReader {
     // Moves a list entry of a scratch table into `to`, its nodes staying where they are. The
     // entry left behind is empty and needs no ending either.
     static void RelocateList(XMLNode::Entry& from, XMLNode::Entry* to) {
-        XMLNodeList& source = *std::get_if<XMLNodeList>(&from.value);
-        auto* moved = new (to) XMLNode::Entry{from.key, XMLValue(std::in_place_index<2>)};
-        XMLNodeList& target = *std::get_if<XMLNodeList>(&moved->value);
+        XMLNodeList& source = from.value.list_;
+        auto* moved = new (to) XMLNode::Entry{from.key, XMLValue::List()};
+        XMLNodeList& target = moved->value.list_;
         target.nodes_ = std::exchange(source.nodes_, nullptr);
         target.size_ = std::exchange(source.size_, 0);
-        target.capacity_ = std::exchange(source.capacity_, 0);
+        target.head_ = std::exchange(source.head_, XMLNodeList::kListMark);
     }
 
     // The scratch table of an element open at `level` (the root is level 0). An element with
@@ -681,7 +682,7 @@ class XMLReader {
         if (list.nodes_ == nullptr) {
             // A new list: nothing to move.
             list.nodes_ = slots;
-            list.capacity_ = static_cast<std::uint32_t>(capacity) | XMLNodeList::kInStorage;
+            list.SetCapacity(static_cast<std::uint32_t>(capacity), true);
             return;
         }
         list.MoveInto(slots, static_cast<std::uint32_t>(capacity), true);

@@ -79,7 +79,7 @@ TEST(XMLParser, AttributeRules) {
     XMLNode flag = ParseOk("<r><a flag /></r>");
     const XMLValue* value = flag.GetNode("r>0>a>0")->Find("@flag");
     ASSERT_NE(value, nullptr);
-    EXPECT_TRUE(std::holds_alternative<bool>(*value) && std::get<bool>(*value));
+    EXPECT_EQ(value->flag(), std::optional<bool>(true));
     EXPECT_EQ(flag.GetValue("r>0>a>0>@flag"), std::nullopt);  // true is not a text
 }
 
@@ -257,4 +257,30 @@ TEST(XMLNode, NodesMovedOutOfOrBetweenDocumentsKeepTheirTexts) {
         deep += "<a>";
     XMLNode doc = ParseOk(deep);
     doc.List("a")[0].Set("@edited", true);
+}
+
+TEST(XMLValue, KindsStayApartAndCopiesOfListsAreTheirOwn) {
+    const XMLValue empty;
+    EXPECT_EQ(empty.text(), std::optional<std::string_view>(""));
+    EXPECT_EQ(XMLValue::Flag(true).flag(), std::optional<bool>(true));
+    EXPECT_EQ(XMLValue::Flag(true).text(), std::nullopt);
+    EXPECT_EQ(XMLValue::Text("1").flag(), std::nullopt);
+    EXPECT_EQ(XMLValue::List().text(), std::nullopt);
+    EXPECT_FALSE(XMLValue::Text("1") == XMLValue::Flag(true));
+    EXPECT_FALSE(XMLValue::Flag(false) == empty);
+    EXPECT_FALSE(XMLValue::List() == empty);
+    EXPECT_TRUE(XMLValue::Text("ab") == XMLValue::Text(std::string("ab")));
+
+    XMLValue list = XMLValue::List();
+    XMLNode node;
+    node.Set("_text", "one");
+    list.list()->Push(node);
+    XMLValue copy = list;
+    copy.list()->Push(node);
+    EXPECT_EQ(list.list()->size(), 1u);
+    EXPECT_FALSE(copy == list);
+    copy = XMLValue::Text("now a text");
+    EXPECT_EQ(copy.list(), nullptr);
+    list = std::move(copy);
+    EXPECT_EQ(list.text(), std::optional<std::string_view>("now a text"));
 }
