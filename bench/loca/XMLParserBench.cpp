@@ -3,9 +3,19 @@
 // a large document holding both shapes (10 MB). For each it prints the reader's time and peak
 // heap memory as ratios to the libraries'. Goals: at most 1.5x the first library's time and
 // memory, faster than the second library.
+//
+// Each parse is timed under two fixed policies of the C library's allocator, the same for every
+// parser. Its default policy adapts to the blocks freed before, so that one parser's time
+// depended on which benchmarks had run ahead of it (a parse of the large document took 5 ms
+// after one of them and 20 ms after another, with the same code):
+//   reused_memory  freed memory stays with the program, as in a program reading document after
+//                  document: a parse pays for its own work;
+//   fresh_memory   freed memory goes back to the system, as before the first parse of a program:
+//                  a parse also pays for every page it touches.
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <tinyxml2.h>
 #include <cstdio>
 #include <pugixml.hpp>
@@ -36,6 +46,29 @@ const std::vector<Document>& Documents() {
 }
 
 constexpr double kMiB = 1024.0 * 1024.0;
+
+struct MemoryPolicy {
+    const char* id;  // in the benchmark names
+    bool reuse;
+};
+constexpr MemoryPolicy kPolicies[] = {{"reused_memory", true}, {"fresh_memory", false}};
+
+void UseMemoryPolicy(const MemoryPolicy& policy) {
+#if defined(__GLIBC__)
+    // Fixed thresholds also switch off the allocator's own adapting of them.
+    constexpr int kKeptBelow = 32 << 20;  // the largest threshold the allocator takes
+    if (policy.reuse) {
+        mallopt(M_MMAP_THRESHOLD, kKeptBelow);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    } else {
+        mallopt(M_MMAP_THRESHOLD, 128 << 10);
+        mallopt(M_TRIM_THRESHOLD, 128 << 10);
+        malloc_trim(0);
+    }
+#else
+    (void)policy;
+#endif
+}
 
 // Each parser as the benchmark drives it: parse the text into a tree that stays until the next
 // parse; false with a message when the document was refused.
@@ -71,7 +104,8 @@ struct Tinyxml2 {
 };
 
 template <class Parser>
-void BM_Parse(benchmark::State& state, const Document* document) {
+void BM_Parse(benchmark::State& state, const Document* document, const MemoryPolicy* policy) {
+    UseMemoryPolicy(*policy);
     const std::string& text = document->text;
     std::string error;
     {
@@ -98,8 +132,8 @@ void BM_Parse(benchmark::State& state, const Document* document) {
                             static_cast<std::int64_t>(text.size()));
 }
 
-std::string Name(const char* parser, const Document& document) {
-    return std::string(parser) + "/" + document.id;
+std::string Name(const char* parser, const Document& document, const MemoryPolicy& policy) {
+    return std::string(parser) + "/" + document.id + "/" + policy.id;
 }
 
 // Elements below `node`, to check that the readers see the same documents.
@@ -126,44 +160,50 @@ int main(int argc, char** argv) {
     pugi::set_memory_management_functions(bench::allocation::Allocate, bench::allocation::Free);
     bench::BenchProgram program(argc, argv);
     for (const Document& document : Documents()) {
-        benchmark::RegisterBenchmark(Name("GameXMLParser", document).c_str(), BM_Parse<GameParser>,
-                                     &document)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(Name("Pugixml", document).c_str(), BM_Parse<Pugixml>,
-                                     &document)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(Name("Tinyxml2", document).c_str(), BM_Parse<Tinyxml2>,
-                                     &document)
-            ->Unit(benchmark::kMillisecond);
+        for (const MemoryPolicy& policy : kPolicies) {
+            benchmark::RegisterBenchmark(Name("GameXMLParser", document, policy).c_str(),
+                                         BM_Parse<GameParser>, &document, &policy)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(Name("Pugixml", document, policy).c_str(),
+                                         BM_Parse<Pugixml>, &document, &policy)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(Name("Tinyxml2", document, policy).c_str(),
+                                         BM_Parse<Tinyxml2>, &document, &policy)
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     if (!program.Run())
         return 1;
 
     for (const Document& document : Documents()) {
-        const std::string ours = Name("GameXMLParser", document);
-        const std::string pugi = Name("Pugixml", document);
-        const std::string tiny = Name("Tinyxml2", document);
-        const auto seconds = program.results().RealSeconds(ours);
-        if (!seconds)
-            continue;
-        const double megabytes = static_cast<double>(document.text.size()) / kMiB;
-        program.Printf("%s, %.1f MiB: game parser %.0f MiB/s\n", document.label, megabytes,
-                       megabytes / *seconds);
-        program.Ratio("  time / pugixml", ours, pugi, 1.5);
-        program.Ratio("  time / tinyxml2", ours, tiny, 1.0);
-        const auto ourPeak = program.results().Counter(ours, "peak_MiB");
-        const auto pugiPeak = program.results().Counter(pugi, "peak_MiB");
-        const auto tinyPeak = program.results().Counter(tiny, "peak_MiB");
-        if (ourPeak && pugiPeak && *pugiPeak > 0) {
-            const double ratio = *ourPeak / *pugiPeak;
-            if (ratio > 1.5)
-                program.Missed();
-            program.Printf("  peak memory %.1f MiB / pugixml %.1f MiB: %.2f (goal <= 1.50%s)\n",
-                           *ourPeak, *pugiPeak, ratio, ratio > 1.5 ? ", MISSED" : "");
+        for (const MemoryPolicy& policy : kPolicies) {
+            const std::string ours = Name("GameXMLParser", document, policy);
+            const std::string pugi = Name("Pugixml", document, policy);
+            const std::string tiny = Name("Tinyxml2", document, policy);
+            const auto seconds = program.results().RealSeconds(ours);
+            if (!seconds)
+                continue;
+            const double megabytes = static_cast<double>(document.text.size()) / kMiB;
+            program.Printf("%s, %.1f MiB, %s: game parser %.0f MiB/s\n", document.label, megabytes,
+                           policy.id, megabytes / *seconds);
+            program.Ratio("  time / pugixml", ours, pugi, 1.5);
+            program.Ratio("  time / tinyxml2", ours, tiny, 1.0);
+            if (!policy.reuse)
+                continue;  // the peaks do not depend on the policy
+            const auto ourPeak = program.results().Counter(ours, "peak_MiB");
+            const auto pugiPeak = program.results().Counter(pugi, "peak_MiB");
+            const auto tinyPeak = program.results().Counter(tiny, "peak_MiB");
+            if (ourPeak && pugiPeak && *pugiPeak > 0) {
+                const double ratio = *ourPeak / *pugiPeak;
+                if (ratio > 1.5)
+                    program.Missed();
+                program.Printf("  peak memory %.1f MiB / pugixml %.1f MiB: %.2f (goal <= 1.50%s)\n",
+                               *ourPeak, *pugiPeak, ratio, ratio > 1.5 ? ", MISSED" : "");
+            }
+            if (ourPeak && tinyPeak && *tinyPeak > 0)
+                program.Printf("  peak memory / tinyxml2 %.1f MiB: %.2f\n", *tinyPeak,
+                               *ourPeak / *tinyPeak);
         }
-        if (ourPeak && tinyPeak && *tinyPeak > 0)
-            program.Printf("  peak memory / tinyxml2 %.1f MiB: %.2f\n", *tinyPeak,
-                           *ourPeak / *tinyPeak);
     }
 
     // The same elements in both trees, or the comparison would not be fair.
