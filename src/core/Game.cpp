@@ -32,12 +32,6 @@ using engine::Log;
 
 namespace {
 
-template <class T>
-T* OnController() {
-    Game* g = Game::instance();
-    return g ? g->object().GetComponent<T>() : nullptr;
-}
-
 MinigameSwitcher& Switcher() {
     return engine::Engine::Current().Service<MinigameSwitcher>();
 }
@@ -70,19 +64,23 @@ engine::SceneObject* Game::GetDogObject() {
 }
 
 Progress* Game::GetProgress() {
-    return OnController<Progress>();
+    Game* g = instance();
+    return g ? g->progress_.Get(g->object()) : nullptr;
 }
 
 Items* Game::GetItems() {
-    return OnController<Items>();
+    Game* g = instance();
+    return g ? g->items_.Get(g->object()) : nullptr;
 }
 
 StrokeBar* Game::GetStrokeBar() {
-    return OnController<StrokeBar>();
+    Game* g = instance();
+    return g ? g->strokeBar_.Get(g->object()) : nullptr;
 }
 
 ScreenOverlay* Game::GetScreenOverlay() {
-    return OnController<ScreenOverlay>();
+    Game* g = instance();
+    return g ? g->screenOverlay_.Get(g->object()) : nullptr;
 }
 
 bool Game::isInstance() const {

@@ -7,6 +7,7 @@
 #include "base/Season.h"
 #include "core/MinigameList.h"
 #include "gui/FocusReceiver.h"
+#include "platform/CachedComponent.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Receivers.h"
@@ -113,8 +114,12 @@ class Game : public engine::Component,
     void HandleMenuKey();
     bool isInstance() const;
     void SaveIfInstance();
-
     engine::Handle<engine::SceneObject> dogObject_;
+    // The controllers beside the game, asked for many times a frame.
+    engine::CachedComponent<Progress> progress_;
+    engine::CachedComponent<Items> items_;
+    engine::CachedComponent<StrokeBar> strokeBar_;
+    engine::CachedComponent<ScreenOverlay> screenOverlay_;
 };
 
 }  // namespace game

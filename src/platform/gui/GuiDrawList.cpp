@@ -1,6 +1,7 @@
 #include "platform/gui/GuiDrawList.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace engine {
 
@@ -30,7 +31,17 @@ void GuiDrawList::SortBackToFront() {
     // Most passes draw at one depth; moving the commands through a sort would change nothing.
     if (std::is_sorted(commands_.begin(), commands_.end(), backFirst))
         return;
-    std::stable_sort(commands_.begin(), commands_.end(), backFirst);
+    // The commands are large: sort their positions, then move each command once.
+    std::vector<std::size_t> from(commands_.size());
+    std::iota(from.begin(), from.end(), std::size_t{0});
+    std::stable_sort(from.begin(), from.end(), [&](std::size_t a, std::size_t b) {
+        return commands_[a].depth > commands_[b].depth;
+    });
+    std::vector<GuiDrawCommand> sorted;
+    sorted.reserve(commands_.size());
+    for (std::size_t index : from)
+        sorted.push_back(std::move(commands_[index]));
+    commands_ = std::move(sorted);
 }
 
 }  // namespace engine
