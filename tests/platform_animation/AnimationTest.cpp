@@ -249,6 +249,21 @@ TEST_F(AnimationTest, ClipsComeFromDataFilesThroughTheCache) {
     EXPECT_NEAR(jumper->transform().localPosition().y, 0.6f, 1e-4f);
 }
 
+TEST(TransformCurveSampling, AKeptKeyGivesTheSameValuesAsASearchWhereverTheTimeJumps) {
+    AnimationClip clip("hop", 3.0f, WrapMode::Loop);
+    for (float time : {0.0f, 0.5f, 1.0f, 1.0f, 2.0f, 3.0f})
+        clip.AddPositionKey("", time, Vec3(time * time, time, 1));
+    const engine::TransformCurve& curve = clip.curves().front();
+    std::size_t hint = 0;
+    // On, across a repeated key, past the end, back to the start, before it, back into the middle.
+    for (float time : {0.1f, 0.6f, 1.0f, 1.5f, 2.9f, 3.5f, 0.0f, -1.0f, 2.5f, 0.75f}) {
+        const Vec3 searched = curve.SampleVector(time);
+        EXPECT_EQ(curve.SampleVector(time, hint), searched) << "at " << time;
+        hint = 99;  // a key that was never there
+        EXPECT_EQ(curve.SampleVector(time, hint), searched) << "at " << time;
+    }
+}
+
 TEST(AnimationClipData, DamagedFilesAreRejectedWithAReason) {
     struct Case {
         const char* json;

@@ -41,7 +41,7 @@ void Animation::AddClip(AnimationClipPtr clip, std::string name) {
         StopState(*old);
         old->clip_ = std::move(clip);
         old->wrap_ = old->clip_->wrapMode();
-        old->curveTargets_.clear();
+        old->curveBindings_.clear();
         return;
     }
     if (defaultClip_.empty())
@@ -169,7 +169,7 @@ void Animation::Advance(float seconds) {
             if (st.weight_ == st.targetWeight_)
                 st.fadeRate_ = 0;
         }
-        pose.Add(*st.clip_, st.localTime(), st.weight_, CurveTargetsOf(st));
+        pose.Add(*st.clip_, st.localTime(), st.weight_, BindingsOf(st));
         bool fadedOut = st.targetWeight_ == 0 && st.weight_ <= 0;
         if (fadedOut || clip_playback::Ended(st.wrap_, st.length(), st.elapsed_)) {
             // A natural end: the events reached on the way still count.
@@ -197,14 +197,14 @@ void Animation::Sample() {
     clip_playback::PoseBlend pose;
     for (const auto& s : states_)
         if (s->playing_)
-            pose.Add(*s->clip_, s->localTime(), s->weight_, CurveTargetsOf(*s));
+            pose.Add(*s->clip_, s->localTime(), s->weight_, BindingsOf(*s));
     pose.Apply(object(), targets_);
 }
 
-std::span<Handle<SceneObject>* const> Animation::CurveTargetsOf(AnimationState& state) {
-    if (state.curveTargets_.size() != state.clip_->curves().size())
-        clip_playback::BindCurves(*state.clip_, targets_, state.curveTargets_);
-    return state.curveTargets_;
+std::span<clip_playback::CurveBinding> Animation::BindingsOf(AnimationState& state) {
+    if (state.curveBindings_.size() != state.clip_->curves().size())
+        clip_playback::BindCurves(*state.clip_, targets_, state.curveBindings_);
+    return state.curveBindings_;
 }
 
 void Animation::Awake() {

@@ -57,7 +57,7 @@ class AnimationState {
     bool playing_ = false;
     bool fresh_ = false;      // the next step also reaches events at the current time
     std::uint64_t play_ = 0;  // counts starts and stops, so late events of an old play are dropped
-    clip_playback::CurveTargets curveTargets_;  // bound when the clip is first posed
+    clip_playback::CurveBindings curveBindings_;  // made when the clip is first posed
 };
 
 // Plays named clips on the object it sits on: the clips' curves move the object and its
@@ -119,7 +119,7 @@ class Animation : public Component {
     void StopState(AnimationState& state);
     void StartState(AnimationState& state, float weight);
     void PoseObjects();
-    std::span<Handle<SceneObject>* const> CurveTargetsOf(AnimationState& state);
+    std::span<clip_playback::CurveBinding> BindingsOf(AnimationState& state);
 
     std::vector<std::unique_ptr<AnimationState>> states_;
     std::string defaultClip_;

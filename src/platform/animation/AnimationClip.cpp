@@ -9,12 +9,32 @@ namespace engine {
 
 namespace {
 
+// Index of the first key at or after `time`.
 template <class Key>
-std::pair<std::size_t, float> Bracket(const std::vector<Key>& keys, float time) {
-    // Index of the key at or after `time` and the blend factor from the key before it.
+std::size_t KeyAtOrAfter(const std::vector<Key>& keys, float time) {
     auto it = std::lower_bound(keys.begin(), keys.end(), time,
                                [](const Key& k, float t) { return k.time < t; });
-    std::size_t i = static_cast<std::size_t>(it - keys.begin());
+    return static_cast<std::size_t>(it - keys.begin());
+}
+
+template <class Key>
+std::size_t KeyAtOrAfter(const std::vector<Key>& keys, float time, std::size_t& hint) {
+    auto isIt = [&](std::size_t i) {
+        return i <= keys.size() && (i == keys.size() || !(keys[i].time < time)) &&
+               (i == 0 || keys[i - 1].time < time);
+    };
+    if (!isIt(hint)) {
+        if (isIt(hint + 1))
+            ++hint;
+        else
+            hint = KeyAtOrAfter(keys, time);
+    }
+    return hint;
+}
+
+// The key at or after `time` (index `i`) and the blend factor from the key before it.
+template <class Key>
+std::pair<std::size_t, float> Bracket(const std::vector<Key>& keys, std::size_t i, float time) {
     if (i == 0)
         return {0, 1.0f};
     if (i == keys.size())
@@ -22,6 +42,11 @@ std::pair<std::size_t, float> Bracket(const std::vector<Key>& keys, float time) 
     float span = keys[i].time - keys[i - 1].time;
     float f = span > 0 ? (time - keys[i - 1].time) / span : 1.0f;
     return {i, f};
+}
+
+template <class Key>
+std::pair<std::size_t, float> Bracket(const std::vector<Key>& keys, float time) {
+    return Bracket(keys, KeyAtOrAfter(keys, time), time);
 }
 
 template <class Key>
@@ -169,9 +194,14 @@ struct ClipRecord {
 }  // namespace
 
 Vec3 TransformCurve::SampleVector(float time) const {
+    std::size_t hint = 0;
+    return SampleVector(time, hint);
+}
+
+Vec3 TransformCurve::SampleVector(float time, std::size_t& hint) const {
     if (vectorKeys.empty())
         return Vec3(0, 0, 0);
-    auto [i, f] = Bracket(vectorKeys, time);
+    auto [i, f] = Bracket(vectorKeys, KeyAtOrAfter(vectorKeys, time, hint), time);
     if (f >= 1.0f || i == 0)
         return vectorKeys[i].value;
     return glm::mix(vectorKeys[i - 1].value, vectorKeys[i].value, f);
@@ -198,9 +228,14 @@ std::array<float, 4> PropertyCurve::SampleStep(float time) const {
 }
 
 Quat TransformCurve::SampleRotation(float time) const {
+    std::size_t hint = 0;
+    return SampleRotation(time, hint);
+}
+
+Quat TransformCurve::SampleRotation(float time, std::size_t& hint) const {
     if (rotationKeys.empty())
         return Quat(1, 0, 0, 0);
-    auto [i, f] = Bracket(rotationKeys, time);
+    auto [i, f] = Bracket(rotationKeys, KeyAtOrAfter(rotationKeys, time, hint), time);
     if (f >= 1.0f || i == 0)
         return rotationKeys[i].value;
     return glm::slerp(rotationKeys[i - 1].value, rotationKeys[i].value, f);

@@ -56,6 +56,10 @@ struct TransformCurve {
 
     Vec3 SampleVector(float time) const;
     Quat SampleRotation(float time) const;
+    // The same, looking first at the key `hint` and the one after it (the key found the time
+    // before, kept up to date), as a playhead moving on a little each frame finds its key there.
+    Vec3 SampleVector(float time, std::size_t& hint) const;
+    Quat SampleRotation(float time, std::size_t& hint) const;
 };
 
 struct ValueKey {

@@ -69,11 +69,11 @@ void CollectEvents(const AnimationClip& clip, WrapMode wrap, double from, double
 }
 
 void PoseBlend::Add(const AnimationClip& clip, float localTime, float weight,
-                    std::span<Handle<SceneObject>* const> curveTargets) {
+                    std::span<CurveBinding> bindings) {
     if (weight <= 0)
         return;
     const std::vector<TransformCurve>& curves = clip.curves();
-    const bool bound = curveTargets.size() == curves.size();
+    const bool bound = bindings.size() == curves.size();
     // A clip holds one curve per path and property, so the first clip of a pose needs no search.
     const bool first = channels_.empty();
     if (first)
@@ -92,17 +92,19 @@ void PoseBlend::Add(const AnimationClip& clip, float localTime, float weight,
             channel = &channels_.emplace_back();
             channel->path = &curve.path;
             channel->property = curve.property;
-            channel->target = bound ? curveTargets[index] : nullptr;
+            channel->target = bound ? bindings[index].target : nullptr;
         }
         channel->weight += weight;
+        std::size_t unboundKey = 0;
+        std::size_t& key = bound ? bindings[index].key : unboundKey;
         if (curve.property == AnimatedProperty::Rotation) {
-            Quat q = curve.SampleRotation(localTime);
+            Quat q = curve.SampleRotation(localTime, key);
             // Keep every contribution on the same hemisphere so the sum blends the short way.
             if (glm::dot(channel->rotation, q) < 0)
                 q = -q;
             channel->rotation += q * weight;
         } else {
-            channel->vector += curve.SampleVector(localTime) * weight;
+            channel->vector += curve.SampleVector(localTime, key) * weight;
         }
     }
     for (const PropertyCurve& curve : clip.propertyCurves()) {
@@ -142,11 +144,11 @@ SceneObject* PoseTargets::Resolve(SceneObject& root, const std::string& path,
     return target;
 }
 
-void BindCurves(const AnimationClip& clip, PoseTargets& targets, CurveTargets& out) {
+void BindCurves(const AnimationClip& clip, PoseTargets& targets, CurveBindings& out) {
     out.clear();
     out.reserve(clip.curves().size());
     for (const TransformCurve& curve : clip.curves())
-        out.push_back(curve.path.empty() ? nullptr : &targets.Entry(curve.path));
+        out.push_back({curve.path.empty() ? nullptr : &targets.Entry(curve.path), 0});
 }
 
 void PoseBlend::ApplyProperty(SceneObject& root, const PropertyChannel& channel,

@@ -60,18 +60,23 @@ struct PoseTargets {
                                 Handle<SceneObject>& entry);
 };
 
-// For each transform curve of a clip, its entry in the player's PoseTargets (null for the root
-// itself); made when the player takes the clip, dropped when the clip is replaced.
-using CurveTargets = std::vector<Handle<SceneObject>*>;
-void BindCurves(const AnimationClip& clip, PoseTargets& targets, CurveTargets& out);
+// What a player keeps for one transform curve of a clip it holds: the curve's entry in its
+// PoseTargets (null for the root itself) and the key the curve was sampled at last. Made when
+// the player first poses the clip, dropped when the clip is replaced.
+struct CurveBinding {
+    Handle<SceneObject>* target = nullptr;
+    std::size_t key = 0;
+};
+using CurveBindings = std::vector<CurveBinding>;
+void BindCurves(const AnimationClip& clip, PoseTargets& targets, CurveBindings& out);
 
 // Weighted blend of the poses of several clips, applied to the objects below a root: placements,
 // active flags and component fields.
 class PoseBlend {
   public:
-    // `curveTargets`, when given, are the clip's curves bound by BindCurves.
+    // `bindings`, when given, are the clip's curves bound by BindCurves.
     void Add(const AnimationClip& clip, float localTime, float weight,
-             std::span<Handle<SceneObject>* const> curveTargets = {});
+             std::span<CurveBinding> bindings = {});
     // Writes the blended local placements and values.
     void Apply(SceneObject& root, PoseTargets& targets);
     bool empty() const { return channels_.empty() && properties_.empty(); }
