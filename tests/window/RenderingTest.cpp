@@ -110,6 +110,21 @@ class GlowingQuad : public Component, public DrawSource {
     }
 };
 
+// A unit quad facing the camera showing `picture` unlit.
+class PicturedQuad : public Component, public DrawSource {
+    ENGINE_COMPONENT(PicturedQuad)
+  public:
+    TexturePtr picture;
+    void AppendDrawItems(const DrawContext&, std::vector<DrawItem>& out) const override {
+        DrawItem& item = out.emplace_back();
+        item.mesh = PrimitiveMeshPtr(PrimitiveShape::Quad);
+        item.material.baseTexture = picture;
+        item.material.lit = false;
+        item.material.doubleSided = true;
+        item.localToWorld = transform().localToWorld();
+    }
+};
+
 // A red box two units wide round (0, 1, 0), drawn with both sides.
 class TwoSidedBox : public Component, public DrawSource {
     ENGINE_COMPONENT(TwoSidedBox)
@@ -361,6 +376,30 @@ TEST_F(WindowRendering, AnEmissivePictureGlowsInItsOwnColours) {
     EXPECT_TRUE(Near(At(*plain, 160, 120), {255, 255, 255})) << "the colour alone: even";
     EXPECT_TRUE(Near(At(*pictured, 160, 120), {0, 255, 0}));
     EXPECT_TRUE(Near(At(*pictured, 100, 120), kSkyRgb));
+}
+
+// Seen much smaller than it is, a big picture on a surface shows the mean of its pixels in linear
+// light, however the window keeps it: black and white stripes one pixel wide come out a light
+// grey, not the sRGB middle (128).
+TEST_F(WindowRendering, ABigPictureSeenSmallShowsTheMeanOfItsLight) {
+    if (ranElsewhere_)
+        return;
+    Camera& camera = AddCamera(true, 2);
+    camera.transform().SetPosition({0, 0, -10});
+    constexpr int kSide = 1024;
+    auto stripes = std::make_shared<Texture>("stripes", kSide, kSide);
+    auto pixels = stripes->mutablePixels();
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const bool white = (i / 4) % 2 == 0;
+        pixels[i] = pixels[i + 1] = pixels[i + 2] = white ? 255 : 0;
+        pixels[i + 3] = 255;
+    }
+    world().CreateObject("quad").AddComponent<PicturedQuad>().picture = stripes;
+    TexturePtr photo = Photo(camera);
+    ASSERT_TRUE(photo);
+    const Rgb grey = At(*photo, 160, 120);  // the quad is 60 pixels high: each shows 17 stripes
+    EXPECT_TRUE(Near(grey, {188, 188, 188}, 12)) << grey.r << " " << grey.g << " " << grey.b;
+    EXPECT_TRUE(Near(At(*photo, 100, 120), kSkyRgb));
 }
 
 // A closed box needs its back faces only where the eye could see them: from inside it, or from

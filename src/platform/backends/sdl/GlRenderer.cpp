@@ -1,10 +1,12 @@
 #include "platform/backends/sdl/GlRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <limits>
+#include <span>
 
 #include "platform/Log.h"
 
@@ -158,6 +160,61 @@ float ToLinear(float c) {
     return c > 0 ? std::pow(c, 2.2f) : 0.0f;
 }
 
+// On a software rasterizer the window keeps a surface's picture at most this many pixels on a
+// side, halving bigger ones before they go in: its copy there is ordinary memory, and the rooms
+// show such a surface far smaller than its picture (the puppy's 1024-pixel fur covers some 300
+// pixels of the screen), so that only the halved copies are read anyway.
+constexpr int kLargestSoftwareSurfacePicture = 512;
+
+// `rgba` (width x height) halved on each side longer than one pixel, every new pixel the mean of
+// the ones it replaces in linear light, as the driver makes a surface's smaller copies.
+std::vector<std::uint8_t> Halved(std::span<const std::uint8_t> rgba, int width, int height) {
+    static const auto toLinear = [] {
+        std::array<float, 256> table{};
+        for (int i = 0; i < 256; ++i) {
+            const float c = static_cast<float>(i) / 255.0f;
+            table[static_cast<std::size_t>(i)] =
+                c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+        }
+        return table;
+    }();
+    auto toSrgb = [](float linear) {
+        const float c = linear <= 0.0031308f ? linear * 12.92f
+                                             : 1.055f * std::pow(linear, 1.0f / 2.4f) - 0.055f;
+        return Fraction8(c);
+    };
+    const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    auto at = [&](int x, int y, int channel) {
+        return rgba[(static_cast<std::size_t>(std::min(y, height - 1)) *
+                         static_cast<std::size_t>(width) +
+                     static_cast<std::size_t>(std::min(x, width - 1))) *
+                        4 +
+                    static_cast<std::size_t>(channel)];
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int x0 = x * 2, y0 = y * 2;
+            std::uint8_t* p = &out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                    static_cast<std::size_t>(x)) *
+                                   4];
+            for (int c = 0; c < 4; ++c) {
+                const std::uint8_t four[4] = {at(x0, y0, c), at(x0 + 1, y0, c), at(x0, y0 + 1, c),
+                                              at(x0 + 1, y0 + 1, c)};
+                if (c == 3) {
+                    p[c] =
+                        static_cast<std::uint8_t>((four[0] + four[1] + four[2] + four[3] + 2) / 4);
+                } else {
+                    float sum = 0;
+                    for (const std::uint8_t v : four)
+                        sum += toLinear[v];
+                    p[c] = toSrgb(sum * 0.25f);
+                }
+            }
+        }
+    return out;
+}
+
 // The triangles a software rasterizer is given at a time (see HandOverBatch): fewer hold less
 // memory, but each batch draws every screen tile it touches once more.
 constexpr std::size_t kTrianglesPerBatch = 4000;
@@ -303,7 +360,7 @@ void GlRenderer::Forget() {
 }
 
 bool GlRenderer::Init(const Options& options, std::string& error) {
-    batchTriangles_ = options.softwareRasterizer;
+    softwareRasterizer_ = options.softwareRasterizer;
     // The other variants are made when first drawn: each costs the driver memory.
     if (!LinkMeshVariant(0, error))
         return false;
@@ -476,12 +533,21 @@ unsigned GlRenderer::Bind(const TexturePtr& texture, bool repeat, unsigned unit)
         if (t.revision != texture->revision() && !texture->pixelsReleased()) {
             // A picture still held as its file is decoded by this first look at its pixels; one
             // that does not decode has none, and keeps whatever the window had of it.
-            const std::span<const std::uint8_t> pixels = texture->pixels();
-            if (pixels.size() == static_cast<std::size_t>(texture->width()) *
-                                     static_cast<std::size_t>(texture->height()) * 4) {
+            std::span<const std::uint8_t> pixels = texture->pixels();
+            int width = texture->width(), height = texture->height();
+            if (pixels.size() ==
+                static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+                std::vector<std::uint8_t> halved;
+                while (repeat && softwareRasterizer_ &&
+                       std::max(width, height) > kLargestSoftwareSurfacePicture) {
+                    halved = Halved(pixels, width, height);
+                    pixels = halved;
+                    width = std::max(1, width / 2);
+                    height = std::max(1, height / 2);
+                }
                 gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-                gl.TexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, texture->width(),
-                              texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+                gl.TexImage2D(GL_TEXTURE_2D, 0, GL_SRGB8_ALPHA8, width, height, 0, GL_RGBA,
+                              GL_UNSIGNED_BYTE, pixels.data());
                 t.mipmapped = false;
                 t.uploaded = true;
             }
@@ -647,7 +713,7 @@ void GlRenderer::DrawView(const CameraView& view, bool clearColor) {
     for (const engine::DrawItem& item : view.items) {
         DrawItem(item, view, viewProjection);
         sinceBatch += item.mesh ? item.mesh->triangleCount() : 0;
-        if (batchTriangles_ && sinceBatch >= kTrianglesPerBatch) {
+        if (softwareRasterizer_ && sinceBatch >= kTrianglesPerBatch) {
             HandOverBatch();
             sinceBatch = 0;
         }

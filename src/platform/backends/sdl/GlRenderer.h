@@ -30,7 +30,8 @@ class GlRenderer {
     struct Options {
         bool multisample = false;  // off-screen pictures drawn with up to 4 samples a pixel
         // The driver draws on the processor and, like Mesa's llvmpipe, sorts a frame's triangles
-        // into screen tiles before it draws any: it then gets them in batches (see DrawView).
+        // into screen tiles before it draws any: it then gets them in batches (see DrawView), and
+        // its copies of surfaces' pictures are kept small (see Bind).
         bool softwareRasterizer = false;
     };
     // Needs a current context; false with `error` set when shaders do not build.
@@ -102,9 +103,9 @@ class GlRenderer {
     unsigned streamVao_ = 0, streamVbo_ = 0, streamEbo_ = 0;
     unsigned white_ = 0;
     unsigned repeatSampler_ = 0, clampSampler_ = 0;
-    int samples_ = 0;  // multisampling of off-screen pictures
-    bool batchTriangles_ = false;
-    GLsync batchDrawing_ = nullptr;  // the batch handed over last, while it is drawn
+    int samples_ = 0;                  // multisampling of off-screen pictures
+    bool softwareRasterizer_ = false;  // see Options
+    GLsync batchDrawing_ = nullptr;    // the batch handed over last, while it is drawn
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Texture*, GpuTexture> textures_;
     std::map<std::string, TextEntry> texts_;
