@@ -6,6 +6,7 @@
 #include "minigames/IMinigame.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
+#include "platform/Trace.h"
 #include "platform/image/TextureIo.h"
 #include "platform/render/Renderer.h"
 
@@ -32,8 +33,11 @@ void PictureFrame::SetPictureframeToScreenshot() {
     if (frame && havePhoto) {
         auto* renderer = frame->GetComponent<engine::Renderer>();
         engine::TexturePtr picture = engine::ReadTextureFile(photo);
-        if (renderer && picture)
+        if (renderer && picture) {
+            engine::Trace::Event("pictureframe", {{"width", std::int64_t{picture->width()}},
+                                                  {"height", std::int64_t{picture->height()}}});
             renderer->material().mainTexture = std::move(picture);
+        }
     }
     // Asked before the room's scene is there (the first frame of a switch): the frame of the
     // scene still to come loads the photo when that scene is ready.

@@ -346,7 +346,7 @@ void MinigameDisco::Tap(engine::Vec2 position, double now) {
             moveFadeCounter = 0;
         }
         engine::Trace::Event("disco_hit", {{"lane", static_cast<std::int64_t>(lane)},
-                                           {"type", static_cast<std::int64_t>(symbol.type)},
+                                           {"symbol", static_cast<std::int64_t>(symbol.type)},
                                            {"grade", static_cast<std::int64_t>(grade)},
                                            {"error", static_cast<double>(e)}});
         BurstingDanceSymbol burst;
