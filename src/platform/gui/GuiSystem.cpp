@@ -86,9 +86,12 @@ void GuiSystem::EndPass() {
     std::shared_ptr<GuiDrawList> previous = std::move(finished_);
     finished_ = std::make_shared<GuiDrawList>(std::move(recording_));
     recording_ = GuiDrawList();
-    // The pass before lends its list's storage to the next one (BeginPass empties it).
-    if (previous && previous.use_count() == 1)
+    // The pass before lends its list's storage to the next one, emptied at once: its commands
+    // hold pictures that a removed element must not keep alive.
+    if (previous && previous.use_count() == 1) {
         recording_ = std::move(*previous);
+        recording_.Clear();
+    }
     std::swap(finishedButtons_, recordingButtons_);
     ResetState();
     inPass_ = false;
