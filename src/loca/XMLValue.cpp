@@ -7,6 +7,8 @@
 
 namespace game {
 
+static_assert(sizeof(XMLValue) == 16, "every key of every element holds a value");
+
 XMLValue& XMLValue::operator=(const XMLValue& other) {
     if (this != &other)
         *this = XMLValue(other);

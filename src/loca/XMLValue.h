@@ -6,6 +6,7 @@
 #include <limits>
 #include <new>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -26,9 +27,10 @@ class XMLValue {
 
     // The empty text.
     XMLValue() noexcept : text_{kTextMark, 0, nullptr} {}
-    // `text`, at most kMaxTextSize characters long.
-    static XMLValue Text(std::string_view text) noexcept {
-        assert(text.size() <= kMaxTextSize);
+    // `text`; std::length_error when it is longer than kMaxTextSize.
+    static XMLValue Text(std::string_view text) {
+        if (text.size() > kMaxTextSize)
+            throw std::length_error("XML text too long");
         return XMLValue(TextRep{kTextMark, static_cast<std::uint32_t>(text.size()), text.data()});
     }
     static XMLValue Flag(bool flag) noexcept {
