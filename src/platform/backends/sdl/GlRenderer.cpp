@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <limits>
@@ -26,6 +27,9 @@ struct GpuVertex {
     std::uint16_t weights[4];
 };
 static_assert(sizeof(GpuVertex) == 44);
+// A rigid mesh keeps only the first 32 bytes of each vertex: it has no joints.
+constexpr std::size_t kRigidVertexSize = offsetof(GpuVertex, joints);
+static_assert(kRigidVertexSize == 32);
 
 std::int16_t SignedFraction(float v) {
     return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
@@ -37,7 +41,9 @@ std::uint8_t Fraction8(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-constexpr const char* kMeshVertex = R"(#version 330 core
+// Built with and without the joints: a shader does the work of both sides of a branch on a
+// software rasterizer, and blending four joints' matrices took a seventh of its frame.
+constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -47,21 +53,24 @@ layout(location = 5) in vec4 aWeights;
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform vec4 uUvScaleOffset;
-uniform int uSkinned;
+#ifdef SKINNED
 uniform mat4 uJoints[64];
+#endif
 out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    mat4 skin = mat4(1.0);
-    if (uSkinned == 1) {
-        skin = aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
-               aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)];
-    }
+#ifdef SKINNED
+    mat4 skin = aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)] +
+                aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)];
     vec4 world = uModel * (skin * vec4(aPos, 1.0));
-    vWorld = world.xyz;
     vNormal = mat3(uModel) * mat3(skin) * aNormal;
+#else
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vNormal = mat3(uModel) * aNormal;
+#endif
+    vWorld = world.xyz;
     vec2 uv = aUv * uUvScaleOffset.xy + uUvScaleOffset.zw;
     vUv = vec2(uv.x, 1.0 - uv.y);  // pictures are stored from the top row down
     vColor = vec4(pow(max(aColor.rgb, vec3(0.0)), vec3(2.2)), aColor.a);
@@ -271,8 +280,11 @@ unsigned Link(const gl::Functions& gl, const char* vertex, const char* fragment,
               std::string& error) {
     const unsigned vs = Compile(gl, GL_VERTEX_SHADER, vertex, error);
     const unsigned fs = vs ? Compile(gl, GL_FRAGMENT_SHADER, fragment, error) : 0;
-    if (!vs || !fs)
+    if (!vs || !fs) {
+        if (vs)
+            gl.DeleteShader(vs);
         return 0;
+    }
     const unsigned p = gl.CreateProgram();
     gl.AttachShader(p, vs);
     gl.AttachShader(p, fs);
@@ -291,7 +303,7 @@ unsigned Link(const gl::Functions& gl, const char* vertex, const char* fragment,
     return p;
 }
 
-void VertexLayout(const gl::Functions& gl) {
+void VertexLayout(const gl::Functions& gl, bool skinned) {
     struct Attribute {
         int size;
         GLenum type;
@@ -306,10 +318,15 @@ void VertexLayout(const gl::Functions& gl) {
         {4, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(GpuVertex, joints)},
         {4, GL_UNSIGNED_SHORT, GL_TRUE, offsetof(GpuVertex, weights)},
     };
+    const auto stride = static_cast<GLsizei>(skinned ? sizeof(GpuVertex) : kRigidVertexSize);
     for (unsigned i = 0; i < std::size(attributes); ++i) {
         const Attribute& a = attributes[i];
+        if (a.offset >= static_cast<std::size_t>(stride)) {
+            gl.DisableVertexAttribArray(i);
+            continue;
+        }
         gl.EnableVertexAttribArray(i);
-        gl.VertexAttribPointer(i, a.size, a.type, a.normalized, sizeof(GpuVertex),
+        gl.VertexAttribPointer(i, a.size, a.type, a.normalized, stride,
                                reinterpret_cast<void*>(a.offset));
     }
 }
@@ -387,7 +404,7 @@ bool GlRenderer::Init(const Options& options, std::string& error) {
     gl.BindVertexArray(streamVao_);
     gl.BindBuffer(GL_ARRAY_BUFFER, streamVbo_);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamEbo_);
-    VertexLayout(gl);
+    VertexLayout(gl, true);
     gl.BindVertexArray(0);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -418,6 +435,8 @@ bool GlRenderer::Init(const Options& options, std::string& error) {
 }
 
 bool GlRenderer::LinkMeshVariant(int variant, std::string& error) {
+    const std::string vertex = std::string("#version 330 core\n") +
+                               (variant & kSkinnedVariant ? "#define SKINNED\n" : "") + kMeshVertex;
     std::string fragment = "#version 330 core\n";
     if (variant & kCutOutVariant)
         fragment += "#define CUT_OUT\n";
@@ -427,7 +446,7 @@ bool GlRenderer::LinkMeshVariant(int variant, std::string& error) {
         fragment += "#define EMISSIVE_TEXTURE\n";
     fragment += kMeshFragment;
     MeshProgram& p = meshPrograms_[static_cast<std::size_t>(variant)];
-    p.id = Link(gl, kMeshVertex, fragment.c_str(), error);
+    p.id = Link(gl, vertex.c_str(), fragment.c_str(), error);
     if (!p.id)
         return false;
     auto at = [&](const char* name) { return gl.GetUniformLocation(p.id, name); };
@@ -440,7 +459,6 @@ bool GlRenderer::LinkMeshVariant(int variant, std::string& error) {
     p.lit = at("uLit");
     p.alphaMode = at("uAlphaMode");
     p.cutoff = at("uCutoff");
-    p.skinned = at("uSkinned");
     p.joints = at("uJoints");
     gl.UseProgram(p.id);
     gl.Uniform1i(at("uTex"), 0);
@@ -460,7 +478,8 @@ const GlRenderer::MeshProgram& GlRenderer::MeshVariant(int variant) {
     return p.id ? p : meshPrograms_[0];
 }
 
-void GlRenderer::FillMesh(unsigned vao, unsigned vbo, unsigned ebo, const Mesh& mesh, bool stream) {
+GLenum GlRenderer::FillMesh(unsigned vao, unsigned vbo, unsigned ebo, const Mesh& mesh,
+                            bool stream) {
     std::vector<GpuVertex> data(mesh.vertices.size());
     const bool skinned = mesh.skinned() && mesh.joints.size() == mesh.vertices.size();
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
@@ -486,14 +505,40 @@ void GlRenderer::FillMesh(unsigned vao, unsigned vbo, unsigned ebo, const Mesh& 
     const GLenum usage = stream ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     gl.BindVertexArray(vao);
     gl.BindBuffer(GL_ARRAY_BUFFER, vbo);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(GpuVertex)),
-                  data.data(), usage);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+    if (stream) {  // drawn once with the stream's layout, as it comes
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(GpuVertex)),
+                      data.data(), usage);
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                      static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                      mesh.indices.data(), usage);
+        return GL_UNSIGNED_INT;
+    }
+    // A kept copy is made as small as it can be: rigid vertices without joints, and indices of
+    // 16 bits where they reach every vertex.
+    if (skinned) {
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(GpuVertex)),
+                      data.data(), usage);
+    } else {
+        std::vector<std::uint8_t> rigid(data.size() * kRigidVertexSize);
+        for (std::size_t i = 0; i < data.size(); ++i)
+            std::memcpy(&rigid[i * kRigidVertexSize], &data[i], kRigidVertexSize);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(rigid.size()), rigid.data(), usage);
+    }
+    VertexLayout(gl, skinned);
+    if (mesh.vertices.size() > std::numeric_limits<std::uint16_t>::max() + std::size_t{1}) {
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                      static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+                      mesh.indices.data(), usage);
+        return GL_UNSIGNED_INT;
+    }
+    std::vector<std::uint16_t> shortIndices(mesh.indices.size());
+    for (std::size_t i = 0; i < mesh.indices.size(); ++i)
+        shortIndices[i] = static_cast<std::uint16_t>(mesh.indices[i]);
     gl.BufferData(GL_ELEMENT_ARRAY_BUFFER,
-                  static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
-                  mesh.indices.data(), usage);
-    if (!stream)
-        VertexLayout(gl);
+                  static_cast<GLsizeiptr>(shortIndices.size() * sizeof(std::uint16_t)),
+                  shortIndices.data(), usage);
+    return GL_UNSIGNED_SHORT;
 }
 
 const GlRenderer::GpuMesh& GlRenderer::Upload(const MeshPtr& mesh) {
@@ -507,7 +552,7 @@ const GlRenderer::GpuMesh& GlRenderer::Upload(const MeshPtr& mesh) {
         gl.GenBuffers(1, &m.vbo);
         gl.GenBuffers(1, &m.ebo);
     }
-    FillMesh(m.vao, m.vbo, m.ebo, *mesh, false);
+    m.indexType = FillMesh(m.vao, m.vbo, m.ebo, *mesh, false);
     m.count = static_cast<int>(mesh->indices.size());
     m.source = mesh;
     m.lastUsed = frameNumber_;
@@ -635,9 +680,11 @@ void GlRenderer::DrawItem(const engine::DrawItem& item, const CameraView& view,
     // The pictures are bound first: one that cannot be drawn (not decoded) is left out.
     const bool emissiveTexture = m.emissiveTexture && Bind(m.emissiveTexture, true, 1) != white_;
     const bool baseTexture = m.baseTexture && Bind(m.baseTexture, true) != white_;
+    const bool skinned = item.mesh->skinned() && !item.skinPalette.empty();
     const MeshProgram& p = MeshVariant((m.alpha == SurfaceAlpha::Mask ? kCutOutVariant : 0) |
                                        (baseTexture ? kBaseTextureVariant : 0) |
-                                       (emissiveTexture ? kEmissiveTextureVariant : 0));
+                                       (emissiveTexture ? kEmissiveTextureVariant : 0) |
+                                       (skinned ? kSkinnedVariant : 0));
     gl.UseProgram(p.id);
     gl.UniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     gl.UniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.localToWorld));
@@ -650,8 +697,6 @@ void GlRenderer::DrawItem(const engine::DrawItem& item, const CameraView& view,
     gl.Uniform1i(p.lit, m.lit ? 1 : 0);
     gl.Uniform1i(p.alphaMode, static_cast<int>(m.alpha));
     gl.Uniform1f(p.cutoff, m.alphaCutoff);
-    const bool skinned = item.mesh->skinned() && !item.skinPalette.empty();
-    gl.Uniform1i(p.skinned, skinned ? 1 : 0);
     if (skinned) {
         const auto count = static_cast<GLsizei>(std::min(item.skinPalette.size(), kMaxSkinJoints));
         gl.UniformMatrix4fv(p.joints, count, GL_FALSE, glm::value_ptr(item.skinPalette.front()));
@@ -674,7 +719,7 @@ void GlRenderer::DrawItem(const engine::DrawItem& item, const CameraView& view,
     } else {
         const GpuMesh& g = Upload(item.mesh);
         gl.BindVertexArray(g.vao);
-        gl.DrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+        gl.DrawElements(GL_TRIANGLES, g.count, g.indexType, nullptr);
     }
     gl.DepthMask(GL_TRUE);
 }

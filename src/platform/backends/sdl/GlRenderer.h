@@ -46,6 +46,7 @@ class GlRenderer {
     struct GpuMesh {
         unsigned vao = 0, vbo = 0, ebo = 0;
         int count = 0;
+        GLenum indexType = GL_UNSIGNED_INT;
         std::weak_ptr<const Mesh> source;
         std::int64_t lastUsed = 0;
     };
@@ -69,7 +70,8 @@ class GlRenderer {
     void DrawItem(const engine::DrawItem& item, const CameraView& view, const Mat4& viewProjection);
     void DrawUiList(const UiDrawList& list, const Mat4& transform, int targetHeight, bool scissor);
     void DrawGui(const GuiDrawList& list, int width, int height);
-    void FillMesh(unsigned vao, unsigned vbo, unsigned ebo, const Mesh& mesh, bool stream);
+    // Fills the buffers with the mesh; returns the type its indices went in as.
+    GLenum FillMesh(unsigned vao, unsigned vbo, unsigned ebo, const Mesh& mesh, bool stream);
     void ReleaseCopies();
     const GpuMesh& Upload(const MeshPtr& mesh);
     // Binds the picture (white when there is none) to texture unit `unit`.
@@ -88,11 +90,12 @@ class GlRenderer {
     struct MeshProgram {
         unsigned id = 0;
         int viewProjection = -1, model = -1, uvScaleOffset = -1, baseColor = -1, emissive = -1,
-            eye = -1, lit = -1, alphaMode = -1, cutoff = -1, skinned = -1, joints = -1;
+            eye = -1, lit = -1, alphaMode = -1, cutoff = -1, joints = -1;
         bool failed = false;  // did not build: the plain variant draws instead
     };
-    static constexpr int kCutOutVariant = 1, kBaseTextureVariant = 2, kEmissiveTextureVariant = 4;
-    std::array<MeshProgram, 8> meshPrograms_;
+    static constexpr int kCutOutVariant = 1, kBaseTextureVariant = 2, kEmissiveTextureVariant = 4,
+                         kSkinnedVariant = 8;
+    std::array<MeshProgram, 16> meshPrograms_;
     bool LinkMeshVariant(int variant, std::string& error);
     // The variant (kCutOutVariant and the others or-ed), made the first time it is asked for.
     const MeshProgram& MeshVariant(int variant);
