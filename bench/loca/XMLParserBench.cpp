@@ -63,10 +63,17 @@ void UseMemoryPolicy(const MemoryPolicy& policy) {
     } else {
         mallopt(M_MMAP_THRESHOLD, 128 << 10);
         mallopt(M_TRIM_THRESHOLD, 128 << 10);
-        malloc_trim(0);
     }
 #else
     (void)policy;
+#endif
+}
+
+// Hands the memory freed so far back to the system, also the free pages amid blocks still in
+// use, which the trimming on free leaves with the program.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
 #endif
 }
 
@@ -74,8 +81,9 @@ void UseMemoryPolicy(const MemoryPolicy& policy) {
 // parse; false with a message when the document was refused.
 struct GameParser {
     game::XMLParseResult tree;
+    void Clear() { tree = game::XMLParseResult(); }
     bool Parse(const std::string& text, std::string& error) {
-        tree = game::XMLParseResult();
+        Clear();
         tree = game::XMLParser::TryParse(text);
         error = tree.error;
         return tree.ok();
@@ -84,8 +92,9 @@ struct GameParser {
 
 struct Pugixml {
     pugi::xml_document tree;
+    void Clear() { tree.reset(); }
     bool Parse(const std::string& text, std::string& error) {
-        tree.reset();
+        Clear();
         pugi::xml_parse_result result = tree.load_buffer(text.data(), text.size());
         error = result.description();
         return static_cast<bool>(result);
@@ -94,8 +103,9 @@ struct Pugixml {
 
 struct Tinyxml2 {
     tinyxml2::XMLDocument tree;
+    void Clear() { tree.Clear(); }
     bool Parse(const std::string& text, std::string& error) {
-        tree.Clear();
+        Clear();
         const bool ok = tree.Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS;
         if (!ok)
             error = tree.ErrorStr();
@@ -119,8 +129,15 @@ void BM_Parse(benchmark::State& state, const Document* document, const MemoryPol
         state.counters["peak_MiB"] = static_cast<double>(scope.peakBytes()) / kMiB;
     }
     Parser parser;
+    ReturnFreedMemory();
     for (auto _ : state) {
         // The previous tree goes inside the loop, as it would for a program reading documents.
+        if (!policy->reuse) {
+            parser.Clear();
+            state.PauseTiming();
+            ReturnFreedMemory();
+            state.ResumeTiming();
+        }
         const bool ok = parser.Parse(text, error);
         benchmark::DoNotOptimize(ok);
         if (!ok) {
