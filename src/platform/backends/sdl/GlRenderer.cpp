@@ -681,10 +681,17 @@ void GlRenderer::DrawItem(const engine::DrawItem& item, const CameraView& view,
     const bool emissiveTexture = m.emissiveTexture && Bind(m.emissiveTexture, true, 1) != white_;
     const bool baseTexture = m.baseTexture && Bind(m.baseTexture, true) != white_;
     const bool skinned = item.mesh->skinned() && !item.skinPalette.empty();
-    const MeshProgram& p = MeshVariant((m.alpha == SurfaceAlpha::Mask ? kCutOutVariant : 0) |
-                                       (baseTexture ? kBaseTextureVariant : 0) |
-                                       (emissiveTexture ? kEmissiveTextureVariant : 0) |
-                                       (skinned ? kSkinnedVariant : 0));
+    int variant = (m.alpha == SurfaceAlpha::Mask ? kCutOutVariant : 0) |
+                  (baseTexture ? kBaseTextureVariant : 0) |
+                  (emissiveTexture ? kEmissiveTextureVariant : 0);
+    if (skinned) {
+        // A character's parts cover little of the screen: they share the variant that can draw
+        // them all (a missing picture reads white), as each variant costs the driver memory.
+        variant |= kSkinnedVariant | kCutOutVariant | kBaseTextureVariant;
+        if (!baseTexture)
+            Bind(nullptr, true);
+    }
+    const MeshProgram& p = MeshVariant(variant);
     gl.UseProgram(p.id);
     gl.UniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     gl.UniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.localToWorld));
