@@ -1,8 +1,9 @@
 // A game scene's frame in a real window, as a benchmark program: the frame drawn as fast as it
-// goes (with its 99th percentile and maximum) and the frame of the paced loop the game runs on a
-// display without vertical sync (a sleep to 60 frames a second), then the size of a frame and the
-// peak memory of the process. It takes the benchmark library's flags and --scene=NAME (default: the
-// care room, "room", with the care minigame running in it). Run it on a display, e.g.
+// goes, 600 frames a repetition (with their 99th percentile and maximum), and the frame of the
+// paced loop the game runs on a display without vertical sync (a sleep to 60 frames a second),
+// then the size of a frame and the peak memory of the process. It takes the benchmark library's
+// flags and --scene=NAME (default: the care room, "room", with the care minigame running in it).
+// Run it on a display, e.g.
 //   xvfb-run -a -s "-screen 0 1280x720x24" ./bench_window --benchmark_repetitions=3
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -31,6 +32,7 @@ namespace {
 constexpr float kStep = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 60;
 constexpr int kPacedFrames = 120;
+constexpr int kMeasuredFrames = 600;  // a repetition of the unpaced frame, for its percentile
 
 double Milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -195,12 +197,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The names the library gives them, with their options.
-    const std::string unpacedName = "BM_WindowFrame/real_time";
+    const std::string unpacedName =
+        "BM_WindowFrame/iterations:" + std::to_string(kMeasuredFrames) + "/real_time";
     const std::string pacedName =
         "BM_WindowFramePaced/iterations:" + std::to_string(kPacedFrames) + "/real_time";
     benchmark::RegisterBenchmark("BM_WindowFrame", BM_WindowFrame, game.get())
         ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+        ->UseRealTime()
+        ->Iterations(kMeasuredFrames);
     benchmark::RegisterBenchmark("BM_WindowFramePaced", BM_WindowFramePaced, game.get())
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
