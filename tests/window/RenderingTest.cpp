@@ -17,6 +17,7 @@
 #include "platform/ui/CanvasSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/TestSupport.h"
 
 using namespace engine;
@@ -307,6 +308,36 @@ TEST_F(WindowRendering, ARotatedCanvasImageIsDrawnTurned) {
     EXPECT_TRUE(Near(At(*screen, 160 + 70, 120), yellow));
     EXPECT_FALSE(Near(At(*screen, 160, 120 - 60), yellow)) << "no longer standing";
     EXPECT_FALSE(Near(At(*screen, 160, 120 + 60), yellow));
+}
+
+TEST_F(WindowRendering, ATextWiderThanItsElementIsDrawnSmallerInsideIt) {
+    if (ranElsewhere_)
+        return;
+    AddCamera(false);
+    SceneObject& canvasObject = world().CreateObject("hud");
+    canvasObject.AddComponent<Canvas>();
+    SceneObject& label = world().CreateObject("label", &canvasObject);
+    auto& rect = label.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
+    rect.sizeDelta = {100, 60};
+    auto& text = label.AddComponent<Text>();
+    text.text = "A very long label that would run far past its element";
+    text.fontSize = 24;
+    text.alignment = TextAnchor::MiddleCenter;
+    text.color = {1, 0, 0, 1};
+    const std::filesystem::path shot = save_.path() / "label.png";
+    window_->SaveScreenshot(shot);
+    engine_->Step(1.0f / 60.0f);
+    TexturePtr screen = ReadTextureFile(shot);
+    ASSERT_TRUE(screen);
+    auto reddish = [](Rgb c) { return c.r > 150 && c.g < 120 && c.b < 120; };
+    int inside = 0, outside = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (reddish(At(*screen, x, y)))
+                ++(std::abs(x - kWidth / 2) <= 52 ? inside : outside);
+    EXPECT_GT(inside, 20) << "the text is drawn";
+    EXPECT_EQ(outside, 0) << "no letter beyond the element's sides";
 }
 
 TEST_F(WindowRendering, APictureOnlyTheScreenNeedsGivesUpItsPixelsAndStaysDrawn) {

@@ -820,8 +820,14 @@ void GlRenderer::DrawUiList(const UiDrawList& list, const Mat4& transform, int t
                 const TexturePtr t = TextTexture(c.font, c.fontSize, c.text);
                 if (!t)
                     break;
-                const float w = static_cast<float>(t->width());
-                const float h = static_cast<float>(t->height());
+                // A text wider than its element (a longer language, say) is drawn smaller to
+                // fit it rather than running over the panel it sits on.
+                float w = static_cast<float>(t->width());
+                float h = static_cast<float>(t->height());
+                if (c.rect.width > 0 && w > c.rect.width) {
+                    h *= c.rect.width / w;
+                    w = c.rect.width;
+                }
                 const int a = static_cast<int>(c.alignment);
                 const float x = a % 3 == 0   ? c.rect.x
                                 : a % 3 == 1 ? c.rect.x + (c.rect.width - w) * 0.5f
