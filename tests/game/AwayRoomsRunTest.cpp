@@ -15,14 +15,14 @@ namespace {
 using game_run::Outcome;
 using Strings = std::vector<std::string>;
 
-// Screen points of the shipped game at 1280 x 720: waking the puppy, the map button and the map's
-// rooms; the inventory panel's first slot.
+// Screen points of the shipped game at 1280 x 720: waking the puppy and the way through the map
+// to each room.
 constexpr const char* kWake = "wait 2.5\ntap 640 420\nwait 4.5\n";
-constexpr const char* kToGarden = "tap 1231 49\nwait 1\ntap 743 276\nwait 4\n";
-constexpr const char* kToPhotoStudio = "tap 1231 49\nwait 1\ntap 331 444\nwait 4\n";
-constexpr const char* kToDisco = "tap 1231 49\nwait 1\ntap 537 444\nwait 4\n";
-constexpr const char* kToTrampoline = "tap 1231 49\nwait 1\ntap 743 444\nwait 4\n";
-constexpr const char* kToLivingRoom = "tap 1231 49\nwait 1\ntap 331 276\nwait 5\n";
+const std::string kToGarden = game_run::ThroughTheMap(game_run::MapRoom::Garden, "4");
+const std::string kToPhotoStudio = game_run::ThroughTheMap(game_run::MapRoom::PhotoStudio, "4");
+const std::string kToDisco = game_run::ThroughTheMap(game_run::MapRoom::Disco, "4");
+const std::string kToTrampoline = game_run::ThroughTheMap(game_run::MapRoom::Trampoline, "4");
+const std::string kToLivingRoom = game_run::ThroughTheMap(game_run::MapRoom::LivingRoom, "5");
 
 // Whole runs of the shipped game through the garden, the photo studio, the disco and the
 // trampoline, checked through the trace, the savegame and the photo file. The rooms' chance is

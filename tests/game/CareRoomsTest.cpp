@@ -14,7 +14,7 @@ using Strings = std::vector<std::string>;
 // Screen points of the shipped game at 1280 x 720: the puppy in the rooms, the map button, the
 // map's rooms and the dog selection's second breed (the dalmatian).
 constexpr const char* kWake = "wait 2\ntap 640 420\nwait 4.5\n";
-constexpr const char* kToDogSelection = "tap 1231 49\nwait 1\ntap 949 444\nwait 3\n";
+const std::string kToDogSelection = game_run::ThroughTheMap(game_run::MapRoom::DogSelection, "3");
 constexpr const char* kChooseDalmatian = "tap 461 547\nwait 3\n";
 
 // Whole runs of the shipped game through the bedroom, the living room, stroking and the dog
@@ -94,9 +94,8 @@ TEST_F(CareRooms, TheBoneAndTheBathGiveFoodAndCleanXpAfterTheirActions) {
     // The bone from the first slot onto the puppy (the drag ends 8 s into the script); then in
     // the bathroom the shower, the shampoo dropped on the wet puppy, the sponge and the towel
     // (one slot to the left once the shampoo is used up).
-    const Outcome r = Run(std::string(kWake) +
-                          "drag 387 642 640 400 1.5\nwait 5\n"
-                          "tap 1231 49\nwait 1\ntap 537 276\nwait 3\n"
+    const Outcome r = Run(std::string(kWake) + "drag 387 642 640 400 1.5\nwait 5\n" +
+                          game_run::ThroughTheMap(game_run::MapRoom::Bathroom, "3") +
                           "drag 387 642 640 300 3\nwait 1.5\n"
                           "drag 487 642 640 400 1\nwait 2\n"
                           "drag 487 642 640 300 3.5\nwait 1.5\n"

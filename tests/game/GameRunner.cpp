@@ -76,6 +76,24 @@ nlohmann::json Preferences(const std::filesystem::path& saveDir) {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
+std::string ThroughTheMap(MapRoom room, std::string_view settle) {
+    struct Point {
+        MapRoom room;
+        const char* tap;
+    };
+    static constexpr Point kRooms[] = {
+        {MapRoom::LivingRoom, "331 276"}, {MapRoom::Bathroom, "537 276"},
+        {MapRoom::Garden, "743 276"},     {MapRoom::PhotoStudio, "331 444"},
+        {MapRoom::Disco, "537 444"},      {MapRoom::DogSelection, "949 444"},
+        {MapRoom::Trampoline, "743 444"},
+    };
+    std::string lines = "tap 1231 49\nwait 1\n";
+    for (const Point& p : kRooms)
+        if (p.room == room)
+            lines += std::string("tap ") + p.tap + "\nwait " + std::string(settle) + "\n";
+    return lines;
+}
+
 std::string TapsOverTheLivingRoomZones() {
     std::string taps;
     for (int y : {405, 435})

@@ -31,6 +31,12 @@ Outcome Play(const std::filesystem::path& dir, const std::string& arguments,
 Outcome PlayScript(const std::filesystem::path& dir, const std::string& lines,
                    const std::string& arguments = {});
 
+// The rooms the map offers in the shipped game.
+enum class MapRoom { LivingRoom, Bathroom, Garden, PhotoStudio, Disco, DogSelection, Trampoline };
+// Script lines that open the map at 1280 x 720, tap `room` on it and wait `settle` seconds
+// (as the script writes them) for the room to come in.
+std::string ThroughTheMap(MapRoom room, std::string_view settle);
+
 // Script taps over the floor beside and behind the puppy where the living room's drop zones lie
 // at 1280 x 720 (the puppy itself left out): every room item lying there is under one of them.
 std::string TapsOverTheLivingRoomZones();

@@ -18,8 +18,8 @@ using Strings = std::vector<std::string>;
 // Screen points of the shipped game at 1280 x 720: waking the puppy, the map to the dog
 // selection, the news button, the panel's exit, the first banner and the parent gate's button;
 // the information button, its three texts and the close buttons.
-constexpr const char* kToDogSelection =
-    "wait 2\ntap 640 420\nwait 4.5\ntap 1231 49\nwait 1\ntap 949 444\nwait 3\n";
+const std::string kToDogSelection = "wait 2\ntap 640 420\nwait 4.5\n" +
+                                    game_run::ThroughTheMap(game_run::MapRoom::DogSelection, "3");
 constexpr const char* kOpenNews = "tap 1177 626\nwait 1\n";
 constexpr const char* kCloseNews = "tap 1214 66\nwait 1\n";
 constexpr const char* kFirstBanner = "tap 415 351\nwait 1\n";
@@ -90,9 +90,9 @@ TEST_F(MenuPanels, TheDogSelectionOpensTheEmptyNewsPanelAndTheThreeLegalTexts) {
 }
 
 TEST_F(MenuPanels, ASecondVisitFindsBothPanelsStillThere) {
-    const Outcome r = Run(std::string(kToDogSelection) + kChooseDalmatian +
-                          "tap 1231 49\nwait 1\ntap 949 444\nwait 3\n" + kOpenNews + kCloseNews +
-                          "tap 56 664\nwait 1\ntap 640 360\nwait 1\n");
+    const Outcome r = Run(kToDogSelection + kChooseDalmatian +
+                          game_run::ThroughTheMap(game_run::MapRoom::DogSelection, "3") +
+                          kOpenNews + kCloseNews + "tap 56 664\nwait 1\ntap 640 360\nwait 1\n");
     EXPECT_EQ(r.Minigames(), (Strings{"MinigameSleep", "MinigameStd", "MinigameDogSelection",
                                       "MinigameStd", "MinigameDogSelection"}));
     const Strings states = Field(r, "crosspromo", "state");

@@ -18,7 +18,7 @@ using Strings = std::vector<std::string>;
 // bedtime screen, both in the top left corner), the gate's button and its close button, and in
 // the corner the daily limit, the panel's close button, "start again" and its yes and no.
 constexpr const char* kWake = "tap 640 420\nwait 4.5\n";
-constexpr const char* kToDogSelection = "tap 1231 49\nwait 1\ntap 949 444\nwait 3\n";
+const std::string kToDogSelection = game_run::ThroughTheMap(game_run::MapRoom::DogSelection, "3");
 constexpr const char* kChooseDalmatian = "tap 461 547\nwait 4\n";
 constexpr const char* kParentsButton = "tap 56 56\nwait 1\n";
 constexpr const char* kPassGate = "hold 584 463 5.5\nwait 1\n";

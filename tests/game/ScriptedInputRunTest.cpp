@@ -11,11 +11,10 @@ namespace {
 // the next one puts it down again. The trampoline reports every swipe it hears.
 TEST(ScriptedInputRun, TwoSwipesInARowBothReachTheTrampoline) {
     testing_support::TempDir dir;
-    const game_run::Outcome r = game_run::PlayScript(dir.path(),
-                                                     "wait 2.5\ntap 640 420\nwait 5\n"
-                                                     "tap 1231 49\nwait 1\ntap 743 444\nwait 4\n"
-                                                     "swipe 640 360 left\nswipe 640 360 up\n"
-                                                     "wait 1\nquit\n");
+    const game_run::Outcome r = game_run::PlayScript(
+        dir.path(), "wait 2.5\ntap 640 420\nwait 5\n" +
+                        game_run::ThroughTheMap(game_run::MapRoom::Trampoline, "4") +
+                        "swipe 640 360 left\nswipe 640 360 up\nwait 1\nquit\n");
     ASSERT_EQ(r.status, 0) << r.output;
     ASSERT_EQ(r.Minigames().back(), "MinigameTrampolin") << r.output;
     const auto swipes = r.Of("trampolin_swipe");
