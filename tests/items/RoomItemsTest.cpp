@@ -36,6 +36,27 @@ class RoomItems : public ItemsFixture {
         zone.id = id;
         zone.minigame = room;
     }
+    // The living room seen by a main camera, with one small drop zone under the drop point.
+    void LivingRoomSeenByACamera() {
+        engine::SceneObject& camera = t->world().CreateObject("MainCamera");
+        camera.SetTag("MainCamera");
+        camera.transform().SetPosition({0, 1, -5});
+        camera.AddComponent<engine::Camera>();
+        StartMinigame(Minigames::MinigameStd);
+        Marker(0, Minigames::MinigameStd, {0, 0, 0}, {0.001f, 1, 0.001f});
+        t->Frames(1);
+    }
+    // A finger put down and lifted where the main camera shows `where`.
+    void TapAt(engine::Vec3 where) {
+        const engine::Vec3 screen = engine::Camera::main()->WorldToScreenPoint(where);
+        // Window pixels, origin top left.
+        const engine::Vec2 at{screen.x,
+                              static_cast<float>(t->engine().input().screenHeight()) - screen.y};
+        t->input().Push(engine::PointerDown{0, at});
+        t->Frames(2);
+        t->input().Push(engine::PointerUp{0, at});
+        t->Frames(2);
+    }
 };
 
 TEST_F(RoomItems, ZonesAreChosenByTheirFloorArea) {
@@ -168,13 +189,7 @@ TEST_F(RoomItems, GardenFindGrowsInHalfASecond) {
 }
 
 TEST_F(RoomItems, TappedItemFliesIntoThePanelAndTheInventory) {
-    engine::SceneObject& camera = t->world().CreateObject("MainCamera");
-    camera.SetTag("MainCamera");
-    camera.transform().SetPosition({0, 1, -5});
-    camera.AddComponent<engine::Camera>();
-    StartMinigame(Minigames::MinigameStd);
-    Marker(0, Minigames::MinigameStd, {0, 0, 0}, {0.001f, 1, 0.001f});
-    t->Frames(1);
+    LivingRoomSeenByACamera();
     ItemSprite* item = flying->DropItem("toy_ball", {"textures/items/toy_ball.png"}, {0, 1, 0},
                                         Minigames::MinigameStd);
     ASSERT_NE(item, nullptr);
@@ -186,14 +201,7 @@ TEST_F(RoomItems, TappedItemFliesIntoThePanelAndTheInventory) {
     ASSERT_NE(picture, nullptr);
     // The picture takes its size in the room from the item's texture.
     ASSERT_NE(picture->texture, nullptr);
-    const engine::Vec3 screen = main->WorldToScreenPoint(picture->transform().position());
-    // Window pixels, origin top left.
-    const engine::Vec2 at{screen.x,
-                          static_cast<float>(t->engine().input().screenHeight()) - screen.y};
-    t->input().Push(engine::PointerDown{0, at});
-    t->Frames(2);
-    t->input().Push(engine::PointerUp{0, at});
-    t->Frames(2);
+    TapAt(picture->transform().position());
     EXPECT_TRUE(flying->itemSprites().empty());
     ASSERT_EQ(inventory->collectedItems.size(), 1u);
     EXPECT_EQ(inventory->collectedItems[0].data, Item("toy_ball"));
@@ -211,13 +219,7 @@ int SavedCount(const Items& items, const std::string& id) {
 }
 
 TEST_F(RoomItems, AnItemLyingInTheRoomOrFlyingToThePanelIsSavedAsOwnedOnce) {
-    engine::SceneObject& camera = t->world().CreateObject("MainCamera");
-    camera.SetTag("MainCamera");
-    camera.transform().SetPosition({0, 1, -5});
-    camera.AddComponent<engine::Camera>();
-    StartMinigame(Minigames::MinigameStd);
-    Marker(0, Minigames::MinigameStd, {0, 0, 0}, {0.001f, 1, 0.001f});
-    t->Frames(1);
+    LivingRoomSeenByACamera();
     const int owned = CountOf("food_1");
     ItemSprite* item = flying->DropItem("food_1", {"textures/items/food_bone.png"}, {0, 1, 0},
                                         Minigames::MinigameStd);
@@ -230,14 +232,7 @@ TEST_F(RoomItems, AnItemLyingInTheRoomOrFlyingToThePanelIsSavedAsOwnedOnce) {
 
     const auto* picture = item->object().GetComponentInChildren<engine::SpriteRenderer>(true);
     ASSERT_NE(picture, nullptr);
-    const engine::Vec3 screen =
-        engine::Camera::main()->WorldToScreenPoint(picture->transform().position());
-    const engine::Vec2 at{screen.x,
-                          static_cast<float>(t->engine().input().screenHeight()) - screen.y};
-    t->input().Push(engine::PointerDown{0, at});
-    t->Frames(2);
-    t->input().Push(engine::PointerUp{0, at});
-    t->Frames(2);
+    TapAt(picture->transform().position());
     ASSERT_EQ(inventory->collectedItems.size(), 1u);
     EXPECT_EQ(SavedCount(*items, "food_1"), owned + 1) << "flying to the panel";
     for (int frame = 0; frame < 200 && !inventory->collectedItems.empty(); ++frame)
